@@ -1,0 +1,18 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// The one failure type of the engine. Its text is the message the user reads; the window layer
+// shows it in the application's message box and carries on.
+class EngineError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+namespace ErrorText {
+inline constexpr const char* Overflow = "Floating point overflow";
+inline constexpr const char* InvalidOperation = "Invalid floating point operation";
+inline constexpr const char* DivisionByZero = "Floating point division by zero";
+inline constexpr const char* ClipboardBusy = "Cannot open clipboard";
+}  // namespace ErrorText
