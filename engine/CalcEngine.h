@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "CalcState.h"
@@ -42,8 +43,28 @@ public:
     const CalcState& State() const { return state_; }
 
 private:
-    // implementation detail, free to change
+    // Carries out the pending operation when it can run (no clipboard copy).
+    void AritmatikHesapla();
+    // The last step of OperatorKey and Equals, after the flags: a busy clipboard then cannot
+    // leave the arithmetic half done.
+    void CopyEntryToClipboard();
+
+    std::string FixedText() const;  // the entry as it is edited: its plain text, "0" for zero
+    std::string TypedText() const;  // FixedText followed by PendingDecimal
+    void StartNewNumber();
+    void MoveEntryToOperand();
+    void StoreEntry(Number x);  // any store but the 0 left by clearing
+    void ClearEntryCell();
+    void ZeroOperand();
+    void DropTypedZeros();
+    void ShowNumber(Number x);
+    void ShowMemoryLabel();
+
     CalcState& state_;
     EngineOutput& out_;
     ValueCell entry_, operand_, result_, memory_;
+    // A zero operand is a number like any other, so the cells cannot say by their 0 whether an
+    // operand is there. These marks describe this engine's cells, so they start afresh with it.
+    bool entryCleared_ = true;  // the entry holds only the 0 left by clearing
+    bool leftEntered_ = false;  // the operand cell holds a left operand, zero or not
 };
