@@ -1,0 +1,432 @@
+// The calculator window on the offscreen platform: its controls where the design puts them, each
+// key running its operation, the engine's outputs reaching display, tape and clipboard, the drag
+// surface, the close and history keys, Esc, and errors from a key.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "FlatKeyButton.h"
+#include "Fonts.h"
+#include "ImageForm.h"
+#include "MainU.h"
+#include "SegmentDisplay.h"
+
+namespace {
+
+const QColor kBlue(0x34, 0x69, 0xA5);
+const QColor kLightBlue(0x8A, 0xA2, 0xD7);
+const QColor kRed(0xEE, 0x3E, 0x2B);
+const QColor kPalePink(0xFF, 0xCC, 0xCC);
+const QColor kAqua(0x00, 0xFF, 0xFF);
+
+// A fresh calculator state and one shown window on it.
+struct WindowFixture {
+    MainUnit unit;
+    std::unique_ptr<TMainF> window;
+
+    WindowFixture() {
+        unit.calc.CopyToClipboard = true;
+        window = std::make_unique<TMainF>(unit);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) qWarning("window not exposed");
+    }
+
+    FlatKeyButton* key(const QString& name) const { return window->key(name); }
+    void click(const QString& name) const { QTest::mouseClick(key(name), Qt::LeftButton); }
+    void click(const QStringList& names) const {
+        for (const QString& name : names) click(name);
+    }
+    QString shown() const { return window->display()->indicatorstring(); }
+};
+
+// Reads what the modal message box showed and closes it, from inside its own event loop.
+struct SeenBox {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+void watchForMessageBox(SeenBox& seen) {
+    QTimer::singleShot(0, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        seen = {box->windowTitle(), box->text(), box->icon()};
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+QStringList keys(const char* spaced) {
+    return QString::fromLatin1(spaced).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installFontSubstitutions(); }
+
+    void keyLooksAsDesigned_data();
+    void keyLooksAsDesigned();
+    void squareRootKeyShowsTheRadicalSign();
+    void keyRunsItsOperation_data();
+    void keyRunsItsOperation();
+    void controlsLieBackToFront();
+    void controlsSitWhereDesigned_data();
+    void controlsSitWhereDesigned();
+    void labelsLookAsDesigned();
+    void memoryLabelSizesToItsText();
+    void windowIsFramelessFixedAndShaped();
+    void windowOpensCentredOnTheDesktop();
+    void paintsTheSkinAtTheScreensResolution();
+    void sumReachesDisplayTapeAndClipboard();
+    void quickDoubleClickEntersTheDigitTwice();
+    void dragging_data();
+    void dragging();
+    void escapeAndEnterDoNotClose();
+    void closeKeyClosesTheWindow();
+    void historyKeyTogglesItsCaption();
+    void errorFromAKeyIsShownAndTheCalculatorGoesOn();
+};
+
+void MainWindowTest::keyLooksAsDesigned_data() {
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QColor>("raiseColor");
+
+    const auto row = [](const char* name, QRect geometry, const char* caption, int pixelSize,
+                        const char* hint, QColor color = kBlue, QColor raise = kLightBlue) {
+        QTest::newRow(name) << geometry << QString::fromUtf8(caption) << pixelSize
+                            << QString::fromUtf8(hint) << color << raise;
+    };
+    row("DFWHISTORY", {8, 11, 18, 29}, "^", 11, "Tüm işlemleri Göster (CTRL+T)");
+    row("DFWAOLButton1", {262, 13, 18, 29}, "X", 11, "Kapat");
+    row("DFW7", {69, 182, 36, 30}, "7", 16, "");
+    row("DFW4", {69, 218, 36, 30}, "4", 16, "");
+    row("DFW1", {69, 255, 36, 30}, "1", 16, "");
+    row("DFWCIFT0", {107, 292, 36, 30}, "00", 16, "Çift Sıfır (Ctrl+0)");
+    row("DFW2", {107, 255, 36, 30}, "2", 16, "");
+    row("DFW5", {107, 218, 36, 30}, "5", 16, "");
+    row("DFW8", {107, 182, 36, 30}, "8", 16, "");
+    row("DFW9", {146, 182, 36, 30}, "9", 16, "");
+    row("DFW6", {146, 218, 36, 30}, "6", 16, "");
+    row("DFWNOKTA", {146, 292, 36, 30}, ".", 16, "");
+    row("DFW3", {146, 255, 36, 30}, "3", 16, "");
+    row("DFWYUZDE", {189, 182, 36, 30}, "%", 16, "Yüzde (%)");
+    row("DFWKARE", {230, 182, 36, 30}, "\u221A", 16, "Karekökü (AltGr+@)");
+    row("DFWBOLU", {230, 218, 36, 30}, "/", 16, "Bölü (/)");
+    row("DFWCARPI", {230, 255, 36, 30}, "*", 16, "Çarpı (*)");
+    row("DFWTOP", {230, 292, 36, 29}, "=", 16, "Toplam (Enter)");
+    row("DFWEKSI", {189, 218, 36, 30}, "-", 16, "Eksi (-)", kRed, kPalePink);
+    row("DFWAARTI", {189, 255, 36, 67}, "+", 16, "Artı (+)");
+    row("DFWSIL", {32, 152, 73, 22}, ">", 11, "Geri Tuşu (BackSpace)");
+    row("DFWMC", {107, 152, 36, 22}, "MC", 11, "Hafızayı Sıfırla (Ctrl+D)");
+    row("DFWMR", {146, 152, 36, 22}, "MR", 11, "Hafızayı Göster (Ctrl+G)");
+    row("DFWM2", {189, 152, 36, 22}, "M-", 11, "Hafızadan Çıkar (Ctrl-)");
+    row("DFWM1", {230, 152, 36, 22}, "M+", 11, "Hafızaya Ekle (Ctrl +)");
+    row("DFW0", {69, 292, 36, 30}, "0", 16, "");
+    row("DFWC", {32, 255, 36, 67}, "C", 11, "Hepsini sıfırla (Esc)");
+    row("DFWCE", {32, 182, 36, 67}, "CE", 11, "Sil (Delete)");
+}
+
+void MainWindowTest::keyLooksAsDesigned() {
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    QFETCH(int, pixelSize);
+    QFETCH(QString, hint);
+    QFETCH(QColor, color);
+    QFETCH(QColor, raiseColor);
+
+    WindowFixture fixture;
+    const FlatKeyButton* key = fixture.key(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(key != nullptr);
+    QCOMPARE(key->geometry(), geometry);
+    QCOMPARE(key->text(), caption);
+    QCOMPARE(key->font().pixelSize(), pixelSize);
+    QVERIFY(key->font().bold());
+    QCOMPARE(key->toolTip(), hint);
+    QCOMPARE(key->color(), color);
+    QCOMPARE(key->raiseColor(), raiseColor);
+    QCOMPARE(key->palette().color(QPalette::ButtonText), QColor(Qt::white));
+    // Screen readers and UI tests find the key by its hint, or by its caption where it has none.
+    if (key->objectName() != QLatin1String("DFWKARE"))
+        QCOMPARE(key->accessibleName(), hint.isEmpty() ? caption : hint);
+    QCOMPARE(key->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(key->cursor().shape(), Qt::PointingHandCursor);
+}
+
+void MainWindowTest::squareRootKeyShowsTheRadicalSign() {
+    WindowFixture fixture;
+    const FlatKeyButton* key = fixture.key(QStringLiteral("DFWKARE"));
+    QCOMPARE(key->text(), QStringLiteral("\u221A"));
+    QCOMPARE(key->accessibleName(), QStringLiteral("Karekök"));
+    QVERIFY(QFontMetrics(key->font()).inFontUcs4(0x221A));
+}
+
+void MainWindowTest::keyRunsItsOperation_data() {
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QStringList>("tape");
+    QTest::addColumn<QString>("memoryLabel");
+
+    const auto row = [](const char* key, const char* before, const char* after, const char* display,
+                        QStringList tape = {}, const char* memory = "") {
+        QTest::newRow(key) << keys(before) << keys(after) << QString::fromUtf8(display) << tape
+                           << QString::fromUtf8(memory);
+    };
+    for (int digit = 0; digit <= 9; ++digit) {
+        const QByteArray name = "DFW" + QByteArray::number(digit);
+        const QByteArray shown = "5" + QByteArray::number(digit);
+        row(name.constData(), "DFW5", "", shown.constData());
+    }
+    row("DFWCIFT0", "DFW5", "", "500");
+    row("DFWNOKTA", "DFW5", "DFW2", "5,2");
+    row("DFWSIL", "DFW5 DFW2", "", "5");
+    row("DFWCE", "DFW5 DFWAARTI DFW2", "DFW3 DFWTOP", "8", {"5 + 3 = 8"});
+    row("DFWC", "DFW5 DFWAARTI DFW2 DFWTOP", "", "0");
+    row("DFWAARTI", "DFW5", "DFW2 DFWTOP", "7", {"5 + 2 = 7"});
+    row("DFWEKSI", "DFW5", "DFW2 DFWTOP", "3", {"5 - 2 = 3"});
+    row("DFWCARPI", "DFW5", "DFW2 DFWTOP", "10", {"5 * 2 = 10"});
+    row("DFWBOLU", "DFW5", "DFW2 DFWTOP", "2,5", {"5 / 2 = 2,5"});
+    row("DFWTOP", "DFW5 DFWAARTI DFW2", "", "7", {"5 + 2 = 7"});
+    row("DFWYUZDE", "DFW2 DFW0 DFW0 DFWAARTI DFW1 DFW0", "", "20");
+    row("DFWKARE", "DFW9", "", "3");
+    row("DFWM1", "DFW5", "DFWC DFWMR", "5", {}, "Memory");
+    row("DFWM2", "DFW5", "DFWC DFWMR", "-5", {}, "Memory");
+    row("DFWMR", "DFW5 DFWM1 DFWC", "", "5", {}, "Memory");
+    row("DFWMC", "DFW5 DFWM1", "DFWMR", "0");
+}
+
+void MainWindowTest::keyRunsItsOperation() {
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    QFETCH(QString, display);
+    QFETCH(QStringList, tape);
+    QFETCH(QString, memoryLabel);
+
+    WindowFixture fixture;
+    fixture.click(before);
+    fixture.click(QString::fromLatin1(QTest::currentDataTag()));
+    fixture.click(after);
+    QCOMPARE(fixture.shown(), display);
+    QCOMPARE(fixture.window->tape().lines(), tape);
+    QCOMPARE(fixture.window->label1()->text(), memoryLabel);
+}
+
+void MainWindowTest::controlsLieBackToFront() {
+    WindowFixture fixture;
+    QStringList order;
+    for (const QObject* child : fixture.window->children()) {
+        if (child->isWidgetType()) order << child->objectName();
+    }
+    const QStringList expected = keys(
+        "O32ImageForm1 Label2 DFWHISTORY DFWAOLButton1 DFW7 DFW4 DFW1 DFWCIFT0 DFW2 DFW5 DFW8 "
+        "DFW9 DFW6 DFWNOKTA DFW3 DFWYUZDE DFWKARE DFWBOLU DFWCARPI DFWTOP DFWEKSI DFWAARTI DFWSIL "
+        "DFWMC DFWMR DFWM2 DFWM1 DFW0 DFWC DFWCE Label1 LabelCAP Image2 display");
+    QCOMPARE(order, expected);
+}
+
+void MainWindowTest::controlsSitWhereDesigned_data() {
+    QTest::addColumn<QRect>("geometry");
+
+    QTest::newRow("O32ImageForm1") << QRect(0, 0, 299, 344);
+    QTest::newRow("Label2") << QRect(0, 0, 299, 344);
+    QTest::newRow("LabelCAP") << QRect(54, 21, 187, 20);
+    QTest::newRow("Image2") << QRect(33, 123, 124, 26);
+    QTest::newRow("display") << QRect(38, 50, 210, 33);
+}
+
+void MainWindowTest::controlsSitWhereDesigned() {
+    QFETCH(QRect, geometry);
+
+    WindowFixture fixture;
+    const auto* control = fixture.window->findChild<QWidget*>(QTest::currentDataTag());
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->geometry(), geometry);
+    QVERIFY(control->isVisible());
+}
+
+void MainWindowTest::labelsLookAsDesigned() {
+    WindowFixture fixture;
+    const QLabel* caption = fixture.window->labelCAP();
+    QCOMPARE(caption->text(), QStringLiteral("VERDIKON"));
+    QCOMPARE(caption->font().pixelSize(), 16);
+    QVERIFY(caption->font().bold());
+    QCOMPARE(caption->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(caption->palette().color(QPalette::WindowText), kAqua);
+    QVERIFY(!caption->autoFillBackground());
+
+    const QLabel* memory = fixture.window->label1();
+    QCOMPARE(memory->text(), QString());
+    QCOMPARE(memory->pos(), QPoint(211, 125));
+    QCOMPARE(memory->font().pixelSize(), 13);
+    QVERIFY(memory->font().bold());
+    QCOMPARE(memory->palette().color(QPalette::WindowText), kAqua);
+    QCOMPARE(QFontInfo(memory->font()).family(), QStringLiteral("Liberation Sans"));
+}
+
+void MainWindowTest::memoryLabelSizesToItsText() {
+    WindowFixture fixture;
+    fixture.click(keys("DFW5 DFWM1"));
+    const QLabel* memory = fixture.window->label1();
+    QCOMPARE(memory->text(), QStringLiteral("Memory"));
+    QCOMPARE(memory->pos(), QPoint(211, 125));
+    QVERIFY(memory->width() >= QFontMetrics(memory->font()).horizontalAdvance(memory->text()));
+    QVERIFY(memory->geometry().right() < fixture.window->width());
+}
+
+void MainWindowTest::windowIsFramelessFixedAndShaped() {
+    WindowFixture fixture;
+    const TMainF& window = *fixture.window;
+    QCOMPARE(window.windowFlags() & Qt::WindowType_Mask, Qt::Window);
+    QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(window.size(), QSize(299, 344));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QVERIFY(window.testAttribute(Qt::WA_AlwaysShowToolTips));
+    // No title bar shows it, but task bars list the window by its title.
+    QCOMPARE(window.windowTitle(), QStringLiteral("VERDIKON Calculator s1.01"));
+
+    const QRegion mask = window.mask();
+    QCOMPARE(mask, regionFromSkin(QImage(QStringLiteral(":/verdikon/skin.bmp")), Qt::white));
+    QVERIFY(!mask.contains(QPoint(0, 0)));
+    QVERIFY(!mask.contains(QPoint(298, 343)));
+    QVERIFY(mask.contains(QPoint(15, 150)));
+}
+
+void MainWindowTest::windowOpensCentredOnTheDesktop() {
+    WindowFixture fixture;
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    const QPoint expected(desktop.left() + (desktop.width() - 299) / 2,
+                          desktop.top() + (desktop.height() - 344) / 2);
+    QCOMPARE(fixture.window->pos(), expected);
+}
+
+void MainWindowTest::paintsTheSkinAtTheScreensResolution() {
+    WindowFixture fixture;
+    const QImage shown = fixture.window->grab().toImage();
+    const int ratio = qRound(shown.devicePixelRatio());
+    const QImage skin(ratio == 2 ? QStringLiteral(":/verdikon/skin@2x.bmp")
+                                 : QStringLiteral(":/verdikon/skin.bmp"));
+    // Bare body, the corner of the display's field and the printed details, where no control
+    // covers the skin: every device pixel must come from the picture made for this ratio.
+    for (const QPoint logical :
+         {QPoint(15, 150), QPoint(33, 47), QPoint(34, 48), QPoint(60, 106), QPoint(180, 105)}) {
+        for (int dy = 0; dy < ratio; ++dy) {
+            for (int dx = 0; dx < ratio; ++dx) {
+                const QPoint device = logical * ratio + QPoint(dx, dy);
+                QCOMPARE(shown.pixelColor(device), skin.pixelColor(device));
+            }
+        }
+    }
+}
+
+void MainWindowTest::sumReachesDisplayTapeAndClipboard() {
+    WindowFixture fixture;
+    fixture.click(keys("DFW1 DFW2"));
+    QCOMPARE(fixture.shown(), QStringLiteral("12"));
+    QTRY_COMPARE(QApplication::focusWidget(), fixture.window->display());
+
+    fixture.click(QStringLiteral("DFWAARTI"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
+    fixture.click(keys("DFW3 DFWTOP"));
+
+    QCOMPARE(fixture.shown(), QStringLiteral("15"));
+    QCOMPARE(fixture.window->tape().lines(), QStringList{QStringLiteral("12 + 3 = 15")});
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("15"));
+}
+
+void MainWindowTest::quickDoubleClickEntersTheDigitTwice() {
+    WindowFixture fixture;
+    // Through the window, so that Qt itself turns the second press into a double click.
+    const QPoint centre = fixture.key(QStringLiteral("DFW1"))->geometry().center();
+    QTest::mouseDClick(fixture.window->windowHandle(), Qt::LeftButton, {}, centre);
+    QCOMPARE(fixture.shown(), QStringLiteral("11"));
+}
+
+void MainWindowTest::dragging_data() {
+    QTest::addColumn<QPoint>("press");  // in the window
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("moves");
+
+    QTest::newRow("bare body at the left") << QPoint(15, 150) << "Label2" << true;
+    QTest::newRow("bare body between display and keys") << QPoint(180, 135) << "Label2" << true;
+    QTest::newRow("a key") << QPoint(120, 230) << "DFW5" << false;
+    QTest::newRow("the caption label") << QPoint(147, 30) << "LabelCAP" << false;
+    QTest::newRow("the logo") << QPoint(60, 135) << "Image2" << false;
+    QTest::newRow("the display") << QPoint(140, 66) << "display" << false;
+}
+
+void MainWindowTest::dragging() {
+    QFETCH(QPoint, press);
+    QFETCH(QString, control);
+    QFETCH(bool, moves);
+
+    WindowFixture fixture;
+    TMainF& window = *fixture.window;
+    QWidget* under = window.childAt(press);
+    QVERIFY(under != nullptr);
+    QCOMPARE(under->objectName(), control);
+
+    const QPoint start = window.pos();
+    const QPoint step(40, 30);
+    const QPoint local = under->mapFrom(&window, press);
+    QTest::mousePress(under, Qt::LeftButton, {}, local);
+    QTest::mouseMove(under, local + step);
+    QTest::mouseRelease(under, Qt::LeftButton, {}, local + step);
+
+    QCOMPARE(window.pos(), moves ? start + step : start);
+    QCOMPARE(fixture.shown(), QStringLiteral("0"));
+}
+
+void MainWindowTest::escapeAndEnterDoNotClose() {
+    WindowFixture fixture;
+    QTest::keyClick(fixture.window.get(), Qt::Key_Escape);
+    QTest::keyClick(fixture.window.get(), Qt::Key_Return);
+    QVERIFY(fixture.window->isVisible());
+}
+
+void MainWindowTest::closeKeyClosesTheWindow() {
+    WindowFixture fixture;
+    fixture.click(QStringLiteral("DFWAOLButton1"));
+    QVERIFY(!fixture.window->isVisible());
+    QCOMPARE(fixture.window->result(), int(QDialog::Rejected));
+}
+
+void MainWindowTest::historyKeyTogglesItsCaption() {
+    WindowFixture fixture;
+    const FlatKeyButton* history = fixture.key(QStringLiteral("DFWHISTORY"));
+    fixture.click(QStringLiteral("DFWHISTORY"));
+    QCOMPARE(history->text(), QStringLiteral("v"));
+    fixture.click(QStringLiteral("DFWHISTORY"));
+    QCOMPARE(history->text(), QStringLiteral("^"));
+}
+
+void MainWindowTest::errorFromAKeyIsShownAndTheCalculatorGoesOn() {
+    WindowFixture fixture;
+    fixture.click(keys("DFW3 DFWEKSI DFW5 DFWTOP"));
+    SeenBox seen;
+    watchForMessageBox(seen);
+    fixture.click(QStringLiteral("DFWKARE"));
+
+    QCOMPARE(seen.title, QStringLiteral("VERDIKON Calculator s1.01"));
+    QCOMPARE(seen.text, QStringLiteral("Invalid floating point operation."));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(fixture.shown(), QStringLiteral("-2"));
+    QVERIFY(fixture.window->isVisible());
+    fixture.click(keys("DFWC DFW4 DFWKARE"));
+    QCOMPARE(fixture.shown(), QStringLiteral("2"));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

@@ -1,0 +1,30 @@
+#include "DragLabel.h"
+
+#include <QMouseEvent>
+
+DragLabel::DragLabel(QWidget* parent) : QLabel(parent) {}
+
+void DragLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QLabel::mousePressEvent(event);
+        return;
+    }
+    dragging_ = true;
+    pressOffset_ = event->globalPosition().toPoint() - window()->pos();
+    event->accept();
+}
+
+void DragLabel::mouseMoveEvent(QMouseEvent* event) {
+    if (!dragging_ || !event->buttons().testFlag(Qt::LeftButton)) {
+        dragging_ = false;
+        QLabel::mouseMoveEvent(event);
+        return;
+    }
+    window()->move(event->globalPosition().toPoint() - pressOffset_);
+    event->accept();
+}
+
+void DragLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) dragging_ = false;
+    QLabel::mouseReleaseEvent(event);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QFont>
+
+// The design names the faces of the other desktop ("Arial", "MS Sans Serif"); here they are
+// mapped to Liberation Sans, which has the same metrics as Arial. Fontconfig would pick DejaVu
+// Sans for "MS Sans Serif", which is wider and spoils the keys' look.
+void installFontSubstitutions();
+
+// A bold design face at a character height in pixels (8 points is 11 pixels, 12 points 16).
+QFont designFont(const QString& family, int pixelSize);
+
+// The square-root key's face: one that surely has the radical sign U+221A.
+QFont radicalFont(int pixelSize);

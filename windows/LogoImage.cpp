@@ -1,0 +1,16 @@
+#include "LogoImage.h"
+
+#include <QPainter>
+
+LogoImage::LogoImage(QWidget* parent, const QRect& geometry)
+    : QWidget(parent),
+      logo_(QStringLiteral(":/verdikon/logo.gif"), QStringLiteral(":/verdikon/logo@2x.gif"),
+            geometry.size()) {
+    setObjectName(QStringLiteral("Image2"));
+    setGeometry(geometry);
+}
+
+void LogoImage::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, logo_.forRatio(devicePixelRatioF()));
+}

@@ -1,0 +1,196 @@
+#include "MainU.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+
+#include "DragLabel.h"
+#include "EngineError.h"
+#include "ErrorHandler.h"
+#include "FlatKeyButton.h"
+#include "Fonts.h"
+#include "ImageForm.h"
+#include "KeyTable.h"
+#include "LogoImage.h"
+#include "SegmentDisplay.h"
+
+namespace {
+
+constexpr QSize kClientSize{299, 344};
+const QColor kAqua{0x00, 0xFF, 0xFF};
+const QString kHistoryClosed = QStringLiteral("^");
+const QString kHistoryOpen = QStringLiteral("v");
+
+QString fromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A transparent label with the design's bold face in aqua.
+QLabel* makeAquaLabel(QWidget* parent, const char* name, int pixelSize) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(designFont(QStringLiteral("MS Sans Serif"), pixelSize));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, kAqua);
+    label->setPalette(palette);
+    return label;
+}
+
+QFont keyFont(const KeySpec& spec) {
+    switch (spec.face) {
+        case KeyFace::Arial:
+            return designFont(QStringLiteral("Arial"), spec.pixelSize);
+        case KeyFace::Radical:
+            return radicalFont(spec.pixelSize);
+    }
+    return {};
+}
+
+QString accessibleNameOf(const KeySpec& spec) {
+    if (spec.spoken != nullptr) return QString::fromUtf8(spec.spoken);
+    if (spec.hint[0] != '\0') return QString::fromUtf8(spec.hint);
+    return QString::fromUtf8(spec.caption);
+}
+
+}  // namespace
+
+TMainF::TMainF(MainUnit& unit, QWidget* parent)
+    // A plain window rather than a dialog, so that task bars list it.
+    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint),
+      unit_(unit),
+      engine_(unit.calc, *this) {
+    installFontSubstitutions();
+    setObjectName(QStringLiteral("MainF"));
+    // The window has no title bar, but task bars list it by its title.
+    setWindowTitle(QString::fromUtf8(ApplicationTitle));
+    setFixedSize(kClientSize);
+    // Hints show even while the display of this window holds the focus.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+    makeControls();
+    imageForm_->shapeWindow(*this);
+}
+
+TMainF::~TMainF() = default;
+
+void TMainF::makeControls() {
+    imageForm_ = new ImageForm(this);
+    label2_ = new DragLabel(this);
+    label2_->setObjectName(QStringLiteral("Label2"));
+    label2_->setGeometry(rect());
+    for (const KeySpec& spec : KeyTable) makeKey(spec);
+    makeLabels();
+    image2_ = new LogoImage(this, QRect(33, 123, 124, 26));
+    display_ = new SegmentDisplay(this);
+    display_->setGeometry(38, 50, 210, 33);
+}
+
+void TMainF::makeKey(const KeySpec& spec) {
+    auto* button = new FlatKeyButton(this);
+    button->setObjectName(QString::fromLatin1(spec.name));
+    button->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    button->setText(QString::fromUtf8(spec.caption));
+    button->setFont(keyFont(spec));
+    button->setColor(QColor::fromRgb(spec.color));
+    button->setRaiseColor(QColor::fromRgb(spec.raiseColor));
+    button->setToolTip(QString::fromUtf8(spec.hint));
+    button->setAccessibleName(accessibleNameOf(spec));
+    connect(button, &QAbstractButton::clicked, this,
+            [this, handler = spec.handler] { dispatch(handler); });
+}
+
+void TMainF::makeLabels() {
+    label1_ = makeAquaLabel(this, "Label1", 13);  // 10 points
+    label1_->move(211, 125);
+    label1_->adjustSize();
+    labelCAP_ = makeAquaLabel(this, "LabelCAP", 16);  // 12 points
+    labelCAP_->setGeometry(54, 21, 187, 20);
+    labelCAP_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    labelCAP_->setText(QStringLiteral("VERDIKON"));
+}
+
+FlatKeyButton* TMainF::key(const QString& name) const {
+    return findChild<FlatKeyButton*>(name, Qt::FindDirectChildrenOnly);
+}
+
+void TMainF::dispatch(void (TMainF::*handler)()) {
+    runGuarded(this, [this, handler] { (this->*handler)(); });
+}
+
+void TMainF::keyPressEvent(QKeyEvent* event) {
+    // The dialog's own keys must not act: Esc is the calculator's C key and never closes the
+    // window, and Enter is its "=" key.
+    event->accept();
+}
+
+void TMainF::showEvent(QShowEvent* event) {
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        centreOnDesktop();
+    }
+    QDialog::showEvent(event);
+}
+
+void TMainF::centreOnDesktop() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect desktop = screen->virtualGeometry();
+    move(desktop.left() + qMax(0, (desktop.width() - width()) / 2),
+         desktop.top() + qMax(0, (desktop.height() - height()) / 2));
+}
+
+void TMainF::ShowText(const std::string& text) { display_->setIndicatorstring(fromUtf8(text)); }
+
+void TMainF::FocusDisplay() { display_->SetFocus(); }
+
+void TMainF::AppendTapeLine(const std::string& line) { tape_.append(fromUtf8(line)); }
+
+void TMainF::ClearTape() { tape_.clear(); }
+
+void TMainF::SetMemoryLabel(const std::string& text) {
+    label1_->setText(fromUtf8(text));
+    label1_->adjustSize();
+}
+
+void TMainF::SetClipboardText(const std::string& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr) throw EngineError(ErrorText::ClipboardBusy);
+    clipboard->setText(fromUtf8(text), QClipboard::Clipboard);
+}
+
+void TMainF::DFW0Click() { engine_.HarfCevir("0"); }
+void TMainF::DFW1Click() { engine_.HarfCevir("1"); }
+void TMainF::DFW2Click() { engine_.HarfCevir("2"); }
+void TMainF::DFW3Click() { engine_.HarfCevir("3"); }
+void TMainF::DFW4Click() { engine_.HarfCevir("4"); }
+void TMainF::DFW5Click() { engine_.HarfCevir("5"); }
+void TMainF::DFW6Click() { engine_.HarfCevir("6"); }
+void TMainF::DFW7Click() { engine_.HarfCevir("7"); }
+void TMainF::DFW8Click() { engine_.HarfCevir("8"); }
+void TMainF::DFW9Click() { engine_.HarfCevir("9"); }
+void TMainF::DFWCIFT0Click() { engine_.HarfCevir("00"); }
+void TMainF::DFWNOKTAClick() { engine_.DecimalComma(); }
+void TMainF::DFWSILClick() { engine_.Backspace(); }
+void TMainF::DFWCEClick() { engine_.ClearEntry(); }
+void TMainF::DFWCClick() { engine_.ClearAll(); }
+void TMainF::DFWAARTIClick() { engine_.OperatorKey('+'); }
+void TMainF::DFWEKSIClick() { engine_.OperatorKey('-'); }
+void TMainF::DFWCARPIClick() { engine_.OperatorKey('*'); }
+void TMainF::DFWBOLUClick() { engine_.OperatorKey('/'); }
+void TMainF::DFWTOPClick() { engine_.Equals(); }
+void TMainF::DFWYUZDEClick() { engine_.Percent(); }
+void TMainF::DFWKAREClick() { engine_.SquareRoot(); }
+void TMainF::DFWM1Click() { engine_.MemoryAdd(); }
+void TMainF::DFWM2Click() { engine_.MemorySubtract(); }
+void TMainF::DFWMRClick() { engine_.MemoryRecall(); }
+void TMainF::DFWMCClick() { engine_.MemoryClear(); }
+
+void TMainF::DFWHISTORYClick() {
+    // The process list that this key shows and hides comes with the list window; until then the
+    // key only tells which way it would go.
+    FlatKeyButton* history = key(QStringLiteral("DFWHISTORY"));
+    history->setText(history->text() == kHistoryClosed ? kHistoryOpen : kHistoryClosed);
+}
+
+void TMainF::DFWAOLButton1Click() { close(); }

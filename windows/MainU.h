@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+#include <string>
+
+#include "CalcEngine.h"
+#include "EngineOutput.h"
+#include "MainUnit.h"
+#include "Tape.h"
+
+class DragLabel;
+class FlatKeyButton;
+class ImageForm;
+class LogoImage;
+class QLabel;
+class SegmentDisplay;
+struct KeySpec;
+
+// The calculator window: a frameless window in the shape of the calculator body, with the segment
+// display, the 28 keys, the caption and memory labels and the logo. Each key runs one click
+// handler; each keypad handler only calls its operation of the window's engine. The window is
+// the engine's output: the display, the memory label, the tape and the clipboard.
+class TMainF : public QDialog, public EngineOutput {
+    Q_OBJECT
+
+public:
+    explicit TMainF(MainUnit& unit, QWidget* parent = nullptr);
+    ~TMainF() override;
+
+    MainUnit& unit() { return unit_; }
+    CalcEngine& engine() { return engine_; }
+    SegmentDisplay* display() const { return display_; }
+    QLabel* label1() const { return label1_; }
+    QLabel* labelCAP() const { return labelCAP_; }
+    FlatKeyButton* key(const QString& name) const;
+    // The tape lines kept while no process list shows them.
+    const Tape& tape() const { return tape_; }
+
+    // Runs a click handler under the application's error handling. Every key button and every
+    // key press goes through here.
+    void dispatch(void (TMainF::*handler)());
+
+    // EngineOutput
+    void ShowText(const std::string& text) override;
+    void FocusDisplay() override;
+    void AppendTapeLine(const std::string& line) override;
+    void ClearTape() override;
+    void SetMemoryLabel(const std::string& text) override;
+    void SetClipboardText(const std::string& text) override;
+
+public slots:
+    // Click handlers, one per key. Called directly they raise errors to the caller; through
+    // dispatch() the errors are shown to the user.
+    void DFW0Click();
+    void DFW1Click();
+    void DFW2Click();
+    void DFW3Click();
+    void DFW4Click();
+    void DFW5Click();
+    void DFW6Click();
+    void DFW7Click();
+    void DFW8Click();
+    void DFW9Click();
+    void DFWCIFT0Click();
+    void DFWNOKTAClick();
+    void DFWSILClick();
+    void DFWCEClick();
+    void DFWCClick();
+    void DFWAARTIClick();
+    void DFWEKSIClick();
+    void DFWCARPIClick();
+    void DFWBOLUClick();
+    void DFWTOPClick();
+    void DFWYUZDEClick();
+    void DFWKAREClick();
+    void DFWM1Click();
+    void DFWM2Click();
+    void DFWMRClick();
+    void DFWMCClick();
+    void DFWHISTORYClick();
+    void DFWAOLButton1Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void makeControls();
+    void makeKey(const KeySpec& spec);
+    void makeLabels();
+    void centreOnDesktop();
+
+    MainUnit& unit_;
+    CalcEngine engine_;
+    Tape tape_;
+    ImageForm* imageForm_ = nullptr;
+    DragLabel* label2_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLabel* labelCAP_ = nullptr;
+    LogoImage* image2_ = nullptr;
+    SegmentDisplay* display_ = nullptr;
+    bool shownBefore_ = false;
+};
