@@ -2,9 +2,9 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QShowEvent>
 
 #include "DragLabel.h"
 #include "EngineError.h"
@@ -20,8 +20,6 @@ namespace {
 
 constexpr QSize kClientSize{299, 344};
 const QColor kAqua{0x00, 0xFF, 0xFF};
-const QString kHistoryClosed = QStringLiteral("^");
-const QString kHistoryOpen = QStringLiteral("v");
 
 QString fromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -118,13 +116,8 @@ void TMainF::dispatch(void (TMainF::*handler)()) {
     runGuarded(this, [this, handler] { (this->*handler)(); });
 }
 
-void TMainF::keyPressEvent(QKeyEvent* event) {
-    // The dialog's own keys must not act: Esc is the calculator's C key and never closes the
-    // window, and Enter is its "=" key.
-    event->accept();
-}
-
 void TMainF::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) showing();
     if (!shownBefore_) {
         shownBefore_ = true;
         centreOnDesktop();
@@ -143,10 +136,6 @@ void TMainF::centreOnDesktop() {
 void TMainF::ShowText(const std::string& text) { display_->setIndicatorstring(fromUtf8(text)); }
 
 void TMainF::FocusDisplay() { display_->SetFocus(); }
-
-void TMainF::AppendTapeLine(const std::string& line) { tape_.append(fromUtf8(line)); }
-
-void TMainF::ClearTape() { tape_.clear(); }
 
 void TMainF::SetMemoryLabel(const std::string& text) {
     label1_->setText(fromUtf8(text));
@@ -185,12 +174,5 @@ void TMainF::DFWM1Click() { engine_.MemoryAdd(); }
 void TMainF::DFWM2Click() { engine_.MemorySubtract(); }
 void TMainF::DFWMRClick() { engine_.MemoryRecall(); }
 void TMainF::DFWMCClick() { engine_.MemoryClear(); }
-
-void TMainF::DFWHISTORYClick() {
-    // The process list that this key shows and hides comes with the list window; until then the
-    // key only tells which way it would go.
-    FlatKeyButton* history = key(QStringLiteral("DFWHISTORY"));
-    history->setText(history->text() == kHistoryClosed ? kHistoryOpen : kHistoryClosed);
-}
 
 void TMainF::DFWAOLButton1Click() { close(); }

@@ -7,8 +7,9 @@
 
 #include "CalcEngine.h"
 #include "EngineOutput.h"
+#include "HesapIsU.h"
+#include "KeyboardMap.h"
 #include "MainUnit.h"
-#include "Tape.h"
 
 class DragLabel;
 class FlatKeyButton;
@@ -21,8 +22,9 @@ struct KeySpec;
 // The calculator window: a frameless window in the shape of the calculator body, with the segment
 // display, the 28 keys, the caption and memory labels and the logo. Each key runs one click
 // handler; each keypad handler only calls its operation of the window's engine. The window is
-// the engine's output: the display, the memory label, the tape and the clipboard.
-class TMainF : public QDialog, public EngineOutput {
+// the engine's output: the display, the memory label, the tape and the clipboard. Keys typed in
+// it or in its process list run the same click handlers through the keyboard map.
+class TMainF : public QDialog, public EngineOutput, public KeyForwardTarget {
     Q_OBJECT
 
 public:
@@ -35,8 +37,8 @@ public:
     QLabel* label1() const { return label1_; }
     QLabel* labelCAP() const { return labelCAP_; }
     FlatKeyButton* key(const QString& name) const;
-    // The tape lines kept while no process list shows them.
-    const Tape& tape() const { return tape_; }
+    // The tape as the process list holds it; empty while there is no list.
+    QStringList tapeLines() const;
 
     // Runs a click handler under the application's error handling. Every key button and every
     // key press goes through here.
@@ -82,19 +84,38 @@ public slots:
     void DFWHISTORYClick();
     void DFWAOLButton1Click();
 
+    // The keyboard map: key codes with Ctrl, then the characters keys produce. The process list
+    // hands its keys to these as well.
+    void FormKeyDown(QKeyEvent* event) override;
+    void FormKeyPress(QKeyEvent* event) override;
+
+    // Life cycle, raised by the window's own events: shown, first activated after each show,
+    // closed, resized. The process list lives from FormShow to FormClose.
+    void FormShow();
+    void FormActivate();
+    void FormClose();
+    void FormResize();
+
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void makeControls();
     void makeKey(const KeySpec& spec);
     void makeLabels();
     void centreOnDesktop();
+    static void (TMainF::*clickHandler(KeyHandler handler))();
+    void runKeyHandler(KeyHandler handler);
+    void showHistoryCaption(bool listShown);
+    void showing();
 
     MainUnit& unit_;
     CalcEngine engine_;
-    Tape tape_;
     ImageForm* imageForm_ = nullptr;
     DragLabel* label2_ = nullptr;
     QLabel* label1_ = nullptr;

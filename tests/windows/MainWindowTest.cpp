@@ -220,7 +220,7 @@ void MainWindowTest::keyRunsItsOperation() {
     fixture.click(QString::fromLatin1(QTest::currentDataTag()));
     fixture.click(after);
     QCOMPARE(fixture.shown(), display);
-    QCOMPARE(fixture.window->tape().lines(), tape);
+    QCOMPARE(fixture.window->tapeLines(), tape);
     QCOMPARE(fixture.window->label1()->text(), memoryLabel);
 }
 
@@ -228,7 +228,9 @@ void MainWindowTest::controlsLieBackToFront() {
     WindowFixture fixture;
     QStringList order;
     for (const QObject* child : fixture.window->children()) {
-        if (child->isWidgetType()) order << child->objectName();
+        // The process list is a window of its own, not a control.
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        if (widget != nullptr && !widget->isWindow()) order << widget->objectName();
     }
     const QStringList expected = keys(
         "O32ImageForm1 Label2 DFWHISTORY DFWAOLButton1 DFW7 DFW4 DFW1 DFWCIFT0 DFW2 DFW5 DFW8 "
@@ -342,7 +344,7 @@ void MainWindowTest::sumReachesDisplayTapeAndClipboard() {
     fixture.click(keys("DFW3 DFWTOP"));
 
     QCOMPARE(fixture.shown(), QStringLiteral("15"));
-    QCOMPARE(fixture.window->tape().lines(), QStringList{QStringLiteral("12 + 3 = 15")});
+    QCOMPARE(fixture.window->tapeLines(), QStringList{QStringLiteral("12 + 3 = 15")});
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("15"));
 }
 

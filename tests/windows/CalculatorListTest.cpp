@@ -1,0 +1,348 @@
+// The calculator window with its process list on the offscreen platform: the list's life cycle,
+// docking, the history key, the tape, the keyboard in both windows and the agent greeting.
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "FlatKeyButton.h"
+#include "Fonts.h"
+#include "KeyboardMapCases.h"
+#include "MainU.h"
+#include "SegmentDisplay.h"
+
+namespace {
+
+// Records the greeting's calls and whether the process list was open when each came.
+class FakeCharacter : public IAgentCtlCharacterEx {
+public:
+    explicit FakeCharacter(MainUnit& unit) : unit_(unit) {}
+    std::int32_t MoveTo(std::int16_t x, std::int16_t y, AgentVariant speed) override {
+        calls << QStringLiteral("MoveTo(%1, %2, %3)%4")
+                     .arg(x)
+                     .arg(y)
+                     .arg(speed.int32)
+                     .arg(listState());
+        return moveStatus;
+    }
+    std::int32_t Play(const std::string& animation) override {
+        calls << QStringLiteral("Play(%1)").arg(QString::fromStdString(animation));
+        return 0;
+    }
+    QStringList calls;
+    std::int32_t moveStatus = 0;
+
+private:
+    QString listState() const {
+        return unit_.HesapIsF && unit_.HesapIsF->isVisible() ? " list open" : " list closed";
+    }
+    MainUnit& unit_;
+};
+
+// Closes any message box that comes up and keeps its text, so a test never hangs on one.
+class MessageBoxWatch : public QObject {
+public:
+    MessageBoxWatch() {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            texts << box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        timer_.start(10);
+    }
+    QStringList texts;
+
+private:
+    QTimer timer_;
+};
+
+// One calculator state and its window.
+struct Calculator {
+    MainUnit unit;
+    std::unique_ptr<TMainF> window;
+
+    explicit Calculator(bool showList = false) {
+        unit.ShowProcessList = showList;
+        window = std::make_unique<TMainF>(unit);
+    }
+    void show() {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTRY_VERIFY(!unit.FirstActivation);
+    }
+    void click(const QString& names) const {
+        for (const QString& name : names.split(' ', Qt::SkipEmptyParts)) window->key(name)->click();
+    }
+    THesapIsF* list() const { return unit.HesapIsF; }
+    QPlainTextEdit* memo() const { return list()->findChild<QPlainTextEdit*>("MemoISLEM"); }
+    QString caption() const { return window->key("DFWHISTORY")->text(); }
+    QPoint listPlace() const { return list()->frameGeometry().topLeft(); }
+    QPoint docked(int inset) const {
+        return window->frameGeometry().topLeft() + QPoint(inset, -96);
+    }
+
+    // Everything a key can change, for comparing a key press with a click.
+    QStringList state() {
+        const CalcEngine& engine = window->engine();
+        const CalcState& calc = engine.State();
+        return {"display " + window->display()->indicatorstring(),
+                "tape " + window->tapeLines().join(" | "),
+                "memory label " + window->label1()->text(),
+                "history key " + caption(),
+                "cells " + QString::fromStdString(engine.EntryCell().PlainText() + " " +
+                                                  engine.OperandCell().PlainText() + " " +
+                                                  engine.ResultCell().PlainText() + " " +
+                                                  engine.MemoryCell().PlainText()),
+                QStringLiteral("new entry %1, pending '%2', typed tail '%3'")
+                    .arg(calc.NewEntry)
+                    .arg(QChar::fromLatin1(calc.PendingOp))
+                    .arg(QString::fromStdString(calc.PendingDecimal))};
+    }
+};
+
+// A state in which every handler leaves a different mark: memory 7, a finished sum on the tape,
+// '+' pending and the entry 45.
+const QString kBusy = QStringLiteral("DFW7 DFWM1 DFW1 DFW2 DFWAARTI DFW3 DFWTOP DFW4 DFW5");
+
+}  // namespace
+
+class CalculatorListTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installFontSubstitutions(); }
+
+    void showCreatesAHiddenEmptyList() {
+        Calculator calc;
+        calc.show();
+        QVERIFY(calc.list());
+        QVERIFY(!calc.list()->isVisible());
+        QVERIFY(calc.window->tapeLines().isEmpty());
+        QCOMPARE(calc.caption(), QString("^"));
+        QCOMPARE(calc.window->key("DFWKARE")->text(), QString::fromUtf8("\u221A"));
+    }
+
+    void listOpensAtFirstActivationWhenAsked_data() {
+        QTest::addColumn<bool>("showList");
+        QTest::newRow("asked") << true;
+        QTest::newRow("not asked") << false;
+    }
+    void listOpensAtFirstActivationWhenAsked() {
+        QFETCH(bool, showList);
+        Calculator calc(showList);
+        calc.show();
+        QTRY_COMPARE(calc.list()->isVisible(), showList);
+        QCOMPARE(calc.caption(), QString(showList ? "v" : "^"));
+        if (showList) QTRY_COMPARE(calc.listPlace(), calc.docked(20));
+    }
+
+    void historyKeyDocksAndFollowsTheWindow() {
+        Calculator calc;
+        calc.show();
+        calc.window->move(400, 300);
+        calc.click("DFWHISTORY");
+        QVERIFY(calc.list()->isVisible());
+        QCOMPARE(calc.caption(), QString("v"));
+        QCOMPARE(calc.listPlace(), QPoint(420, 204));
+
+        calc.window->move(30, 50);  // near the screen's corner: the list reaches above it
+        QTRY_COMPARE(calc.listPlace(), QPoint(50, -46));
+
+        // A size notification docks with its own inset, shown or hidden.
+        QResizeEvent resized(calc.window->size(), calc.window->size());
+        QApplication::sendEvent(calc.window.get(), &resized);
+        QCOMPARE(calc.listPlace(), QPoint(55, -46));
+        calc.click("DFWHISTORY");
+        calc.window->move(200, 500);
+        QApplication::sendEvent(calc.window.get(), &resized);
+        QCOMPARE(calc.listPlace(), QPoint(225, 404));
+        // Showing it again puts it back at the usual inset.
+        calc.click("DFWHISTORY");
+        QCOMPARE(calc.listPlace(), QPoint(220, 404));
+    }
+
+    void hiddenListDoesNotFollow() {
+        Calculator calc;
+        calc.show();
+        calc.window->move(400, 300);
+        calc.click("DFWHISTORY DFWHISTORY");
+        const QPoint before = calc.listPlace();
+        calc.window->move(100, 600);
+        QCOMPARE(calc.listPlace(), before);
+    }
+
+    void togglingTwiceKeepsTheLines() {
+        Calculator calc;
+        calc.show();
+        calc.click("DFWHISTORY DFW1 DFW2 DFWAARTI DFW3 DFWTOP");
+        const QStringList lines{"12 + 3 = 15"};
+        QCOMPARE(calc.window->tapeLines(), lines);
+        calc.click("DFWHISTORY");
+        QVERIFY(!calc.list()->isVisible());
+        QCOMPARE(calc.caption(), QString("^"));
+        calc.click("DFWHISTORY");
+        QVERIFY(calc.list()->isVisible());
+        QCOMPARE(calc.caption(), QString("v"));
+        QCOMPARE(calc.window->tapeLines(), lines);
+        QCOMPARE(calc.memo()->toPlainText(), QString("12 + 3 = 15"));
+    }
+
+    void tapeWorksWhileTheListIsHidden() {
+        Calculator calc;
+        calc.show();
+        calc.click("DFW1 DFW2 DFWAARTI DFW3 DFWTOP");
+        calc.click("DFWC");  // clears the hidden list
+        QVERIFY(calc.window->tapeLines().isEmpty());
+        calc.click("DFW2 DFWCARPI DFW4 DFWTOP");
+        calc.click("DFWHISTORY");
+        QCOMPARE(calc.memo()->toPlainText(), QString("2 * 4 = 8"));
+    }
+
+    void everyShowStartsAnEmptyList() {
+        Calculator calc(true);
+        calc.show();
+        calc.click("DFW1 DFW2 DFWAARTI DFW3 DFWTOP");
+        QPointer<THesapIsF> first = calc.list();
+        QVERIFY(first->isVisible());
+        calc.click("DFWAOLButton1");
+        QVERIFY(!calc.window->isVisible());
+        QVERIFY(first.isNull());  // closing frees the list with its window
+        QVERIFY(!calc.list());
+
+        calc.show();
+        QVERIFY(calc.list());
+        QVERIFY(calc.window->tapeLines().isEmpty());
+        QTRY_VERIFY(calc.list()->isVisible());  // the new first activation opened it again
+        QCOMPARE(calc.caption(), QString("v"));
+    }
+
+    void historyKeyFollowsTheListWhateverHidesIt() {
+        Calculator calc;
+        calc.show();
+        calc.click("DFWHISTORY");
+        calc.list()->close();  // the window manager's close command
+        QVERIFY(!calc.list()->isVisible());
+        QCOMPARE(calc.caption(), QString("^"));
+        calc.click("DFWHISTORY");  // one click opens it again
+        QVERIFY(calc.list()->isVisible());
+        QCOMPARE(calc.caption(), QString("v"));
+    }
+
+    void keyInEitherWindowIsAClick_data() {
+        keytable::AddColumns();
+        keytable::AddRows("calculator: ");
+        keytable::AddRows("list: ");
+    }
+    void keyInEitherWindowIsAClick() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, text);
+        QFETCH(QStringList, handlers);
+        const bool inTheList = QByteArray(QTest::currentDataTag()).startsWith("list: ");
+
+        Calculator typed, clicked;
+        for (Calculator* calc : {&typed, &clicked}) {
+            calc->show();
+            if (inTheList) calc->click("DFWHISTORY");
+            calc->click(kBusy);
+        }
+        const QStringList before = clicked.state();
+        for (QString handler : handlers) clicked.click(handler.remove("Click"));
+
+        QWidget* target = inTheList ? static_cast<QWidget*>(typed.memo()) : typed.window->display();
+        QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(target, &event);
+        QCOMPARE(typed.state(), clicked.state());
+        // Every handler leaves its own mark on the busy state: a key that should act, did.
+        QCOMPARE(typed.state() == before, handlers.isEmpty());
+    }
+
+    void errorFromTheKeyboardIsShownAndTheCalculatorGoesOn() {
+        Calculator calc;
+        calc.show();
+        MessageBoxWatch watch;
+        for (const char* character : {"3", "-", "5", "\r", "@"}) {
+            QKeyEvent event(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(character));
+            QApplication::sendEvent(calc.window->display(), &event);
+        }
+        QCOMPARE(watch.texts, QStringList{"Invalid floating point operation."});
+        QVERIFY(calc.window->isVisible());
+        calc.click("DFWC DFW4");
+        QCOMPARE(calc.window->display()->indicatorstring(), QString("4"));
+    }
+
+    void greetingComesOnceAfterTheListOpens() {
+        Calculator calc(true);
+        auto character = std::make_shared<FakeCharacter>(calc.unit);
+        calc.unit.AgentEnabled = true;
+        calc.unit.AgentCharacter = character;
+        calc.show();
+        const QPoint at = calc.window->frameGeometry().topLeft();
+        const QString move =
+            QStringLiteral("MoveTo(%1, %2, 100) list open").arg(at.x() - 80).arg(at.y() + 20);
+        QCOMPARE(character->calls, QStringList({move, "Play(PROCESS)"}));
+
+        // Going to the list and back, or closing and opening it, greets no second time.
+        calc.list()->activateWindow();
+        QTRY_VERIFY(calc.list()->isActiveWindow());
+        calc.window->activateWindow();
+        QTRY_VERIFY(calc.window->isActiveWindow());
+        calc.click("DFWHISTORY DFWHISTORY");
+        QCOMPARE(character->calls.size(), 2);
+
+        // The next run greets again, here with the calculator near the screen's left edge.
+        calc.click("DFWAOLButton1");
+        calc.window->move(30, 10);
+        calc.show();
+        QCOMPARE(character->calls.mid(2),
+                 QStringList({"MoveTo(-50, 30, 100) list open", "Play(PROCESS)"}));
+    }
+
+    void failedGreetingSaysNothing() {
+        Calculator calc;
+        auto character = std::make_shared<FakeCharacter>(calc.unit);
+        character->moveStatus = -1;
+        calc.unit.AgentEnabled = true;
+        calc.unit.AgentCharacter = character;
+        MessageBoxWatch watch;
+        calc.show();
+        QCOMPARE(character->calls.size(), 1);  // MoveTo failed: no Play
+        QVERIFY(character->calls.front().startsWith("MoveTo("));
+        QTest::qWait(30);
+        QVERIFY(watch.texts.isEmpty());
+        calc.click("DFW8");
+        QCOMPARE(calc.window->display()->indicatorstring(), QString("8"));
+    }
+
+    void greetingNeedsBothTheSwitchAndACharacter_data() {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("withCharacter");
+        QTest::addColumn<int>("calls");
+        QTest::newRow("enabled, no character") << true << false << 0;
+        QTest::newRow("character, not enabled") << false << true << 0;
+        QTest::newRow("both") << true << true << 2;
+    }
+    void greetingNeedsBothTheSwitchAndACharacter() {
+        QFETCH(bool, enabled);
+        QFETCH(bool, withCharacter);
+        QFETCH(int, calls);
+        Calculator calc;
+        auto character = std::make_shared<FakeCharacter>(calc.unit);
+        calc.unit.AgentEnabled = enabled;
+        if (withCharacter) calc.unit.AgentCharacter = character;
+        calc.show();
+        QCOMPARE(character->calls.size(), calls);
+        QVERIFY(!calc.list()->isVisible());  // the list stays closed when not asked for
+    }
+};
+
+QTEST_MAIN(CalculatorListTest)
+#include "CalculatorListTest.moc"

@@ -1,0 +1,210 @@
+#include <QApplication>
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include "Docking.h"
+#include "HesapIsU.h"
+#include "KeyboardMap.h"
+#include "KeyboardMapCases.h"
+
+namespace {
+
+// Stands in for the calculator: records each key handed on and runs the keyboard map on it.
+class RecordingKeys : public KeyForwardTarget {
+public:
+    void FormKeyDown(QKeyEvent* event) override {
+        keyDowns << event;
+        RunKeyCodeMap(*event, [this](KeyHandler h) { handlers << KeyHandlerName(h); });
+    }
+    void FormKeyPress(QKeyEvent* event) override {
+        keyPresses << event;
+        RunCharacterMap(*event, [this](KeyHandler h) { handlers << KeyHandlerName(h); });
+    }
+    QList<QKeyEvent*> keyDowns, keyPresses;
+    QStringList handlers;
+};
+
+}  // namespace
+
+// The process list on its own, against a plain window standing in for the calculator.
+class ProcessListTest : public QObject {
+    Q_OBJECT
+
+    void placeMain(QPoint topLeft) {
+        main_->move(topLeft);
+        QTRY_COMPARE(main_->frameGeometry().topLeft(), topLeft);
+    }
+    QPlainTextEdit* memo() const { return list_->findChild<QPlainTextEdit*>("MemoISLEM"); }
+
+    std::unique_ptr<QWidget> main_;
+    RecordingKeys keys_;
+    THesapIsF* list_ = nullptr;
+
+private slots:
+    void init() {
+        main_ = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
+        main_->resize(299, 344);
+        keys_ = RecordingKeys();
+        list_ = new THesapIsF(main_.get(), &keys_);
+    }
+    void cleanup() { main_.reset(); }
+
+    void dockedPosition_data() {
+        QTest::addColumn<QRect>("mainFrame");
+        QTest::addColumn<int>("inset");
+        QTest::addColumn<QPoint>("listTopLeft");
+        QTest::newRow("shown") << QRect(300, 400, 299, 344) << 20 << QPoint(320, 304);
+        QTest::newRow("resized") << QRect(300, 400, 299, 344) << 25 << QPoint(325, 304);
+        QTest::newRow("near the top: above the screen")
+            << QRect(500, 40, 299, 344) << 20 << QPoint(520, -56);
+        QTest::newRow("at the left edge") << QRect(0, 300, 299, 344) << 20 << QPoint(20, 204);
+        QTest::newRow("left of the screen")
+            << QRect(-150, 300, 299, 344) << 25 << QPoint(-125, 204);
+    }
+    void dockedPosition() {
+        QFETCH(QRect, mainFrame);
+        QFETCH(int, inset);
+        QFETCH(QPoint, listTopLeft);
+        QCOMPARE(DockedListPosition(mainFrame, 96, inset), listTopLeft);
+    }
+
+    void designOfTheWindow() {
+        QCOMPARE(list_->objectName(), QString("HesapIsF"));
+        QCOMPARE(list_->size(), QSize(244, 96));
+        QVERIFY(list_->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(list_->windowType(), Qt::Tool);
+        QCOMPARE(list_->parentWidget(), main_.get());
+        list_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(list_));
+        // The memo fills the panel inside its 2-pixel bevel and 1-pixel blue border.
+        auto* panel = list_->findChild<QFrame*>("Panel1");
+        QVERIFY(panel);
+        QCOMPARE(panel->geometry(), QRect(0, 0, 244, 96));
+        QCOMPARE(memo()->geometry(), QRect(3, 3, 238, 90));
+        QVERIFY(memo()->isReadOnly());
+        QCOMPARE(memo()->font().pixelSize(), 11);
+        QVERIFY(memo()->font().bold());
+        QCOMPARE(memo()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(memo()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        const QImage shot = list_->grab().toImage();
+        QCOMPARE(shot.pixelColor(2, 50), QColor(Qt::blue));     // the border, left
+        QCOMPARE(shot.pixelColor(120, 93), QColor(Qt::blue));   // the border, bottom
+        QCOMPARE(shot.pixelColor(0, 50), QColor(Qt::white));    // the raised bevel's light side
+        QCOMPARE(shot.pixelColor(120, 50), QColor(Qt::white));  // the empty memo
+    }
+
+    void docksAboveTheMainWindowWhenShown() {
+        placeMain({300, 400});
+        list_->show();
+        QTRY_COMPARE(list_->frameGeometry().topLeft(), QPoint(320, 304));
+        list_->hide();
+        placeMain({40, 500});
+        list_->show();
+        QTRY_COMPARE(list_->frameGeometry().topLeft(), QPoint(60, 404));
+    }
+
+    void tapeLines() {
+        QVERIFY(list_->Lines().isEmpty());
+        list_->AppendLine("12 + 3 = 15");
+        list_->AppendLine("15 * 2 = 30");
+        QCOMPARE(list_->Lines(), QStringList({"12 + 3 = 15", "15 * 2 = 30"}));
+        list_->Clear();
+        QVERIFY(list_->Lines().isEmpty());
+        list_->AppendLine("1 + 1 = 2");
+        QCOMPARE(list_->Lines(), QStringList({"1 + 1 = 2"}));
+    }
+
+    void linesAddedWhileHiddenAreShownLater() {
+        list_->AppendLine("2 + 2 = 4");
+        QVERIFY(!list_->isVisible());
+        list_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(list_));
+        QCOMPARE(memo()->toPlainText(), QString("2 + 2 = 4"));
+    }
+
+    void newestLineIsBroughtIntoView() {
+        list_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(list_));
+        for (int i = 1; i <= 30; ++i)
+            list_->AppendLine(QStringLiteral("%1 + 1 = %2").arg(i).arg(i + 1));
+        QScrollBar* bar = memo()->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+    }
+
+    void longLineWrapsOnScreenAndStaysOneLine() {
+        list_->show();
+        const QString line = "123.456.789.012 + 987.654.321.098 = 1.111.111.110.110 and more words";
+        list_->AppendLine(line);
+        QCOMPARE(list_->Lines(), QStringList{line});
+        QVERIFY(memo()->document()->firstBlock().layout()->lineCount() > 1);
+    }
+
+    void keysAreHandedOnOnce_data() {
+        QTest::addColumn<bool>("toMemo");
+        QTest::newRow("typed in the memo") << true;
+        QTest::newRow("typed in the window") << false;
+    }
+    void keysAreHandedOnOnce() {
+        QFETCH(bool, toMemo);
+        list_->AppendLine("12 + 3 = 15");
+        QWidget* target = toMemo ? static_cast<QWidget*>(memo()) : list_;
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
+        QApplication::sendEvent(target, &event);
+        QCOMPARE(keys_.keyDowns, QList<QKeyEvent*>{&event});
+        QCOMPARE(keys_.keyPresses, QList<QKeyEvent*>{&event});
+        QCOMPARE(keys_.handlers, QStringList{"DFW5Click"});
+        QCOMPARE(list_->Lines(), QStringList{"12 + 3 = 15"});
+    }
+
+    void keyboardMapInTheList_data() {
+        keytable::AddColumns();
+        keytable::AddRows();
+    }
+    void keyboardMapInTheList() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, text);
+        QFETCH(QStringList, handlers);
+        list_->AppendLine("7 - 2 = 5");
+        QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(memo(), &event);
+        QCOMPARE(keys_.handlers, handlers);
+        QCOMPARE(list_->Lines(), QStringList{"7 - 2 = 5"});  // no key edits the tape
+    }
+
+    void pageKeysScrollTheTape() {
+        list_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(list_));
+        for (int i = 1; i <= 30; ++i) list_->AppendLine(QStringLiteral("line %1").arg(i));
+        QScrollBar* bar = memo()->verticalScrollBar();
+        QTest::keyClick(memo(), Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(bar->value(), 0);
+        QTest::keyClick(memo(), Qt::Key_PageDown);
+        QVERIFY(bar->value() > 0);
+        QTest::keyClick(memo(), Qt::Key_Up);
+        QTest::keyClick(memo(), Qt::Key_Down);
+        QCOMPARE(list_->Lines().size(), 30);
+    }
+
+    void reportsEveryShowAndHide() {
+        QSignalSpy spy(list_, &THesapIsF::VisibilityChanged);
+        list_->show();
+        list_->hide();
+        list_->show();
+        list_->close();  // as the window manager's close command does
+        QCOMPARE(spy.size(), 4);
+        QCOMPARE(spy.at(0).at(0).toBool(), true);
+        QCOMPARE(spy.at(1).at(0).toBool(), false);
+        QCOMPARE(spy.at(2).at(0).toBool(), true);
+        QCOMPARE(spy.at(3).at(0).toBool(), false);
+    }
+};
+
+QTEST_MAIN(ProcessListTest)
+#include "ProcessListTest.moc"

@@ -1,0 +1,136 @@
+#include "HesapIsU.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "Docking.h"
+#include "TaskBarHint.h"
+
+namespace {
+
+constexpr int ListWidth = 244;
+constexpr int ListHeight = 96;
+constexpr int BevelWidth = 2;
+constexpr int BorderWidth = 1;
+
+// The tape's text box. Read-only: keys scroll and select, never edit. The list window has already
+// handed every key on before the box sees it, so a key the box has no use for stops here instead
+// of travelling on to the window, where it would be handed on a second time.
+class TapeMemo final : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        QPlainTextEdit::keyPressEvent(event);
+        event->accept();
+    }
+};
+
+}  // namespace
+
+THesapIsF::THesapIsF(QWidget* mainWindow, KeyForwardTarget* keys)
+    : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint), keys_(keys) {
+    // A child window of the calculator, so it stays usable while the calculator runs modally.
+    setObjectName(QStringLiteral("HesapIsF"));
+    setWindowTitle(QStringLiteral("HesapIsF"));
+    setFixedSize(ListWidth, ListHeight);
+
+    QFrame* panel = MakePanel();
+    memo_ = MakeMemo(panel);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(panel);
+
+    installEventFilter(this);
+    memo_->installEventFilter(this);
+    setFocusProxy(memo_);
+}
+
+QFrame* THesapIsF::MakePanel() {
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    // The panel asks for right-to-left reading, which the desktop honours only where its user
+    // interface runs right to left. Qt's counterpart is the application's layout direction, which
+    // the panel and the memo inherit: on a left-to-right desktop the memo reads left to right with
+    // its scroll bar on the right, on a right-to-left one it turns around.
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(BevelWidth);
+    QPalette colours = panel->palette();
+    colours.setColor(QPalette::Window, QColor(0x00, 0x00, 0xFF));
+    colours.setColor(QPalette::Light, QColor(0xFF, 0xFF, 0xFF));
+    colours.setColor(QPalette::Dark, QColor(0xA0, 0xA0, 0xA0));
+    panel->setPalette(colours);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+QPlainTextEdit* THesapIsF::MakeMemo(QWidget* panel) {
+    auto* memo = new TapeMemo(panel);
+    memo->setObjectName(QStringLiteral("MemoISLEM"));
+    memo->setReadOnly(true);
+    memo->setFrameStyle(QFrame::NoFrame);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setWordWrapMode(QTextOption::WordWrap);
+    // Keys may select and copy the tape, never change it.
+    memo->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    font.setBold(true);
+    memo->setFont(font);
+    QPalette colours = memo->palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Text, Qt::black);
+    memo->setPalette(colours);
+
+    // The frame's contents already lie inside the bevel; the border is the margin around the memo.
+    auto* inside = new QVBoxLayout(panel);
+    inside->setContentsMargins(BorderWidth, BorderWidth, BorderWidth, BorderWidth);
+    inside->addWidget(memo);
+    return memo;
+}
+
+void THesapIsF::AppendLine(const QString& line) {
+    memo_->appendPlainText(line);
+    memo_->moveCursor(QTextCursor::End);
+    memo_->ensureCursorVisible();
+}
+
+void THesapIsF::Clear() { memo_->clear(); }
+
+QStringList THesapIsF::Lines() const {
+    const QString text = memo_->toPlainText();
+    if (text.isEmpty()) return {};
+    return text.split(QLatin1Char('\n'));
+}
+
+bool THesapIsF::eventFilter(QObject* watched, QEvent* event) {
+    // Key preview: the calculator sees every key typed here before the memo does, and the key then
+    // goes on to the memo unchanged (arrows and page keys still scroll it).
+    if (event->type() == QEvent::KeyPress && (watched == this || watched == memo_) && keys_) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        keys_->FormKeyDown(key);
+        keys_->FormKeyPress(key);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void THesapIsF::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous()) return;
+    // Both before the window reaches the screen: it appears in place and never in the task bar.
+    KeepOutOfTaskBar(*this);
+    if (parentWidget()) DockProcessList(*this, *parentWidget()->window(), DockInsetShown);
+    emit VisibilityChanged(true);
+}
+
+void THesapIsF::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) emit VisibilityChanged(false);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class QFrame;
+class QKeyEvent;
+class QPlainTextEdit;
+
+// Whoever works the calculator from the keyboard: the process list hands its key events on to it
+// unchanged, so the keys act the same whichever window is active.
+class KeyForwardTarget {
+public:
+    virtual ~KeyForwardTarget() = default;
+    virtual void FormKeyDown(QKeyEvent* event) = 0;
+    virtual void FormKeyPress(QKeyEvent* event) = 0;
+};
+
+// The process list: a small frameless window docked on the calculator's upper edge that shows the
+// tape, one line per finished operation. It shows the lines it is given and hands keys on; it
+// never calls the engine and never changes its text by itself.
+class THesapIsF : public QWidget {
+    Q_OBJECT
+
+public:
+    // `mainWindow` owns the list and is where it docks; `keys` receives every key typed in it.
+    THesapIsF(QWidget* mainWindow, KeyForwardTarget* keys);
+
+    void AppendLine(const QString& line);  // newest last, brought into view
+    void Clear();
+    QStringList Lines() const;
+
+signals:
+    // The list was shown or hidden, by the calculator or by anyone else (the window manager).
+    void VisibilityChanged(bool shown);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QFrame* MakePanel();
+    QPlainTextEdit* MakeMemo(QWidget* panel);
+
+    KeyForwardTarget* keys_;
+    QPlainTextEdit* memo_;
+};
