@@ -36,7 +36,7 @@ QRegion regionFromSkin(const QImage& skin, QColor transparent) {
 ImageForm::ImageForm(QWidget* window)
     : QWidget(window),
       skin_(kSkinFile, kSkinFile2x, kSkinSize),
-      shape_(regionFromSkin(QImage(kSkinFile), Qt::white)) {
+      shape_(regionFromSkin(skin_.forRatio(1).toImage(), Qt::white)) {
     setObjectName(QStringLiteral("O32ImageForm1"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(window->rect());
