@@ -4,10 +4,10 @@
 #   install-deps.sh test    the above, plus the test tools (Xvfb, a window manager, xdotool, ...)
 set -euo pipefail
 
-build_pkgs=(cmake g++ make pkgconf qt6-base-dev libgl-dev libxcb1-dev
+build_pkgs=(cmake g++ make pkgconf qt6-base-dev libgl-dev libxcb1-dev libfontconfig-dev
             fonts-liberation fonts-dejavu-core)
 test_pkgs=(libgtest-dev libbenchmark-dev xvfb xauth openbox xdotool xclip x11-utils imagemagick
-           locales dpkg-dev)
+           locales dpkg-dev desktop-file-utils dbus)
 
 want=("${build_pkgs[@]}")
 [ "${1:-build}" = test ] && want+=("${test_pkgs[@]}")

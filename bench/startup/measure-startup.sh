@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Measures how fast the calculator is on the screen, side by side with a minimal Qt 6 frameless
+# window: each program is started RUNS times on a private Xvfb desktop with a window manager, and
+# the time until its window is mapped (from the X server's map notifications) and its resident
+# memory shortly after are reported as medians.
+#
+#   bench/startup/measure-startup.sh [-n RUNS] [-b CALCULATOR_BUILD_DIR] [-x]
+#
+# Without -b the calculator is built in Release in build/startup. As on a desktop, the programs
+# get a session bus (dbus-run-session) where one can be started; -x measures without one, where
+# Qt's accessibility bridge first tries to launch a bus. Nothing here asserts a figure.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+root=$PWD
+runs=11
+calc_build=
+session_bus=yes
+while getopts "n:b:x" opt; do
+  case $opt in
+    n) runs=$OPTARG ;;
+    b) calc_build=$OPTARG ;;
+    x) session_bus=no ;;
+    *) echo "usage: $0 [-n RUNS] [-b CALCULATOR_BUILD_DIR] [-x]" >&2; exit 2 ;;
+  esac
+done
+
+bench_build=$root/build/startup-tools
+if [ -z "$calc_build" ]; then
+  calc_build=$root/build/startup
+  cmake -S "$root" -B "$calc_build" -DCMAKE_BUILD_TYPE=Release -DVERDIKON_TESTS=OFF \
+    -DVERDIKON_BENCHMARKS=OFF >/dev/null
+  cmake --build "$calc_build" --target VDCalculator -j2 >/dev/null
+fi
+cmake -S "$root/bench/startup" -B "$bench_build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$bench_build" -j2 >/dev/null
+
+export STARTUP_RUNS=$runs
+export STARTUP_WAIT=$bench_build/xcb-map-wait
+export STARTUP_MINIMAL=$bench_build/minimal-qt-window
+export STARTUP_CALC=$calc_build/host/VDCalculator
+series=(bash "$root/bench/startup/run-startup-series.sh")
+if [ "$session_bus" = yes ] && command -v dbus-run-session >/dev/null; then
+  echo "Xvfb + openbox, with a session bus"
+  exec scripts/with-desktop.sh dbus-run-session -- "${series[@]}"
+fi
+echo "Xvfb + openbox, no session bus"
+exec scripts/with-desktop.sh "${series[@]}"

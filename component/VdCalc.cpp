@@ -1,0 +1,45 @@
+#include "VdCalc.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <memory>
+
+#include "EngineError.h"
+#include "MainU.h"
+#include "MainUnit.h"
+
+namespace {
+
+// The caption label shows the component's font and colour in place of its design font.
+void applyCaptionFont(QLabel& label, const CalcFontSpec& spec) {
+    label.setFont(spec.font);
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, spec.color);
+    label.setPalette(palette);
+}
+
+}  // namespace
+
+TVdCalc::TVdCalc(MainUnit& unit, QObject* owner) : QObject(owner), unit_(unit) {}
+
+void TVdCalc::setCalcFont(const CalcFontSpec* font) {
+    if (font == nullptr) throw EngineError(ComponentErrorText::NilFont);
+    calcFont_ = *font;
+}
+
+void TVdCalc::Execute() {
+    // Execute owns the window for the length of the run and frees it on the way out, also when
+    // putting it up fails.
+    const auto window = std::make_unique<TMainF>(unit_);
+    unit_.MainF = window.get();
+
+    unit_.ShowProcessList = processListShow_;
+    unit_.calc.CopyToClipboard = clipBoardCopy_;
+    unit_.AgentEnabled = agentOkey_;
+    unit_.AgentCharacter = agentChar_;
+
+    window->labelCAP()->setText(calcCaption_);
+    applyCaptionFont(*window->labelCAP(), calcFont_);
+
+    window->exec();
+}

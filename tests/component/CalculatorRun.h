@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <utility>
+
+#include "FlatKeyButton.h"
+#include "MainU.h"
+
+// Works one modal run of the calculator from inside its own loop: once the unit's window is on
+// the screen, `during` runs on it, then the close key is clicked, as a user would. Make it before
+// the call that runs the calculator. A watchdog closes a run that never came up or never ended,
+// so a broken run fails its test instead of hanging it.
+class CalculatorRun : public QObject {
+public:
+    using Step = std::function<void(TMainF&)>;
+
+    CalculatorRun(MainUnit& unit, Step during) : unit_(unit), during_(std::move(during)) {
+        connect(&poll_, &QTimer::timeout, this, &CalculatorRun::check);
+        poll_.start(5);
+        watchdog_.setSingleShot(true);
+        connect(&watchdog_, &QTimer::timeout, this, &CalculatorRun::giveUp);
+        watchdog_.start(10000);
+    }
+
+    bool ran() const { return ran_; }
+
+private:
+    void check() {
+        const QPointer<TMainF> window = unit_.MainF.data();
+        if (window.isNull() || !window->isVisible()) return;
+        poll_.stop();
+        ran_ = true;
+        during_(*window);
+        if (!window.isNull()) window->key(QStringLiteral("DFWAOLButton1"))->click();
+        if (window.isNull() || !window->isVisible()) watchdog_.stop();
+    }
+
+    void giveUp() {
+        poll_.stop();
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        if (!unit_.MainF.isNull()) unit_.MainF->close();
+    }
+
+    MainUnit& unit_;
+    Step during_;
+    QTimer poll_;
+    QTimer watchdog_;
+    bool ran_ = false;
+};
+
+// Clicks the keys named in order, e.g. {"DFW1", "DFWAARTI"}.
+inline void clickKeys(TMainF& window, std::initializer_list<const char*> names) {
+    for (const char* name : names) window.key(QString::fromLatin1(name))->click();
+}

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build tree and checks it:
+#   package-deb.sh BUILD_DIR contents   the control fields and the installed files
+#   package-deb.sh BUILD_DIR starts     the unpacked program puts the calculator on the X display
+set -euo pipefail
+build=${1:?usage: $0 BUILD_DIR contents|starts}
+mode=${2:?usage: $0 BUILD_DIR contents|starts}
+
+if [ "$mode" = starts ] && [ -z "${DISPLAY:-}" ]; then echo "SKIP: no X display"; exit 77; fi
+for tool in cpack dpkg-deb; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
+done
+
+work=$(mktemp -d)
+pid=
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cpack -G DEB -B "$work/out" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; fail "cpack failed"; }
+deb=$(ls "$work"/out/verdikon-calculator_1.01_*.deb 2>/dev/null | head -1)
+[ -f "$deb" ] || fail "no package named verdikon-calculator_1.01_*.deb was made"
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+
+check_contents() {
+  local field
+  [ "$(dpkg-deb -f "$deb" Package)" = verdikon-calculator ] || fail "package name"
+  [ "$(dpkg-deb -f "$deb" Version)" = 1.01 ] || fail "version $(dpkg-deb -f "$deb" Version)"
+  [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no maintainer"
+  [ -n "$(dpkg-deb -f "$deb" Description)" ] || fail "no description"
+  local depends
+  depends=$(dpkg-deb -f "$deb" Depends)
+  for field in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation \
+               fonts-dejavu-core; do
+    grep -q "\b$field\b" <<<"$depends" || fail "Depends lacks $field: $depends"
+  done
+
+  local file
+  for file in usr/bin/VDCalculator usr/share/applications/verdikon-calculator.desktop \
+              usr/share/icons/hicolor/scalable/apps/verdikon-calculator.svg \
+              usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/verdikon-calculator.png; do
+    [ -f "$root/$file" ] || fail "the package lacks /$file"
+  done
+  [ -x "$root/usr/bin/VDCalculator" ] || fail "the program is not executable"
+
+  local desktop=$root/usr/share/applications/verdikon-calculator.desktop
+  for field in 'Name=VERDIKON Calculator' 'Exec=VDCalculator' 'Icon=verdikon-calculator' \
+               'Terminal=false' 'Categories=Utility;Calculator;' 'Type=Application'; do
+    grep -qx "$field" "$desktop" || fail "the desktop entry lacks '$field'"
+  done
+  grep -q '^Comment=.' "$desktop" || fail "no English comment"
+  grep -q '^Comment\[tr\]=.' "$desktop" || fail "no Turkish comment"
+  if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$desktop" || fail "the desktop entry does not validate"
+  fi
+  # Every file of the package lies under /usr, with no build-tree leftovers.
+  if dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -v '^\./usr/\|^\./$' | grep -q .; then
+    fail "files outside /usr: $(dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -v '^\./usr/')"
+  fi
+}
+
+# The unpacked program, started the way its desktop entry starts it, maps the calculator.
+check_starts() {
+  command -v xdotool >/dev/null || { echo "SKIP: xdotool is missing"; exit 77; }
+  local exec_line
+  exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/verdikon-calculator.desktop")
+  PATH="$root/usr/bin:$PATH" $exec_line &
+  pid=$!
+  local w=
+  for _ in $(seq 1 100); do
+    w=$(xdotool search --onlyvisible --pid "$pid" --name '^VERDIKON Calculator s1.01$' 2>/dev/null |
+      head -1) && [ -n "$w" ] && break
+    sleep 0.1
+  done
+  [ -n "$w" ] || fail "the installed program showed no calculator"
+  xdotool windowactivate --sync "$w" key alt+F4
+  for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  local status=0
+  wait "$pid" || status=$?
+  pid=
+  [ "$status" -eq 0 ] || fail "the installed program ended with status $status"
+}
+
+case $mode in
+  contents) check_contents ;;
+  starts) check_starts ;;
+  *) fail "unknown mode $mode" ;;
+esac
+echo PASS
