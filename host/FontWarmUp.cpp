@@ -1,5 +1,8 @@
 #include "FontWarmUp.h"
 
+#include <QFontDatabase>
+#include <QStringList>
+
 #ifdef VERDIKON_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
@@ -11,5 +14,13 @@ FontWarmUp::FontWarmUp() {
 }
 
 FontWarmUp::~FontWarmUp() {
+    if (thread_.joinable()) thread_.join();
+}
+
+FontDatabaseWarmUp::FontDatabaseWarmUp() {
+    thread_ = std::thread([] { static_cast<void>(QFontDatabase::families()); });
+}
+
+FontDatabaseWarmUp::~FontDatabaseWarmUp() {
     if (thread_.joinable()) thread_.join();
 }

@@ -16,3 +16,18 @@ public:
 private:
     std::thread thread_;
 };
+
+// Fills Qt's font database on a helper thread once the application object exists, while the
+// calculator window is made, so that the first text laid out before the window goes up (the
+// process list's) finds it filled. Qt guards the database for use from any thread. Declare it
+// after the application object: it is joined on destruction, before the application goes.
+class FontDatabaseWarmUp {
+public:
+    FontDatabaseWarmUp();
+    ~FontDatabaseWarmUp();
+    FontDatabaseWarmUp(const FontDatabaseWarmUp&) = delete;
+    FontDatabaseWarmUp& operator=(const FontDatabaseWarmUp&) = delete;
+
+private:
+    std::thread thread_;
+};

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QIcon>
 
@@ -8,6 +9,24 @@
 #include "MainUnit.h"
 #include "StartPlatform.h"
 
+namespace {
+
+QObject* heldAccessibleRoot = nullptr;
+
+// The event loop's start hands the application to the accessibility bridge, and bringing the
+// bridge up waits on the session bus. Held back until the calculator is on the screen, the bridge
+// comes up while the calculator is built instead, when its pictures are being read alongside.
+void holdAccessibleRoot() {
+    QAccessible::installRootObjectHandler([](QObject* root) { heldAccessibleRoot = root; });
+}
+
+void releaseAccessibleRoot() {
+    QAccessible::installRootObjectHandler(nullptr);
+    if (heldAccessibleRoot != nullptr) QAccessible::setRootObject(heldAccessibleRoot);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     preferXWayland(argc, argv);
     const FontWarmUp fonts;
@@ -15,16 +34,21 @@ int main(int argc, char* argv[]) {
     // The calculator's long-lived state outlives the application and all its windows.
     MainUnit unit;
     QApplication app(argc, argv);
+    const FontDatabaseWarmUp fontDatabase;
     // The task bar shows the window title; a display name equal to it keeps Qt from appending it.
     QGuiApplication::setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
     installFontSubstitutions();
 
+    holdAccessibleRoot();
     TCMainF host(unit);
     // The icon is set once the calculator is on the screen: reading it loads the picture
     // plugins, which the first window does not need to wait for.
     QMetaObject::invokeMethod(
         &app,
-        [] { QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/verdikon/icon-64.png"))); },
+        [] {
+            releaseAccessibleRoot();
+            QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/verdikon/icon-64.png")));
+        },
         Qt::QueuedConnection);
     return QApplication::exec();
 }

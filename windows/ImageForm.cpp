@@ -33,17 +33,19 @@ QRegion regionFromSkin(const QImage& skin, QColor transparent) {
     return region;
 }
 
-ImageForm::ImageForm(QWidget* window)
-    : QWidget(window),
-      skin_(kSkinFile, kSkinFile2x, kSkinSize),
-      shape_(regionFromSkin(skin_.forRatio(1).toImage(), Qt::white)) {
+ImageForm::ImageForm(QWidget* window) : QWidget(window), skin_(kSkinFile, kSkinFile2x, kSkinSize) {
     setObjectName(QStringLiteral("O32ImageForm1"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(window->rect());
 }
 
+const QRegion& ImageForm::shape() const {
+    if (!shape_) shape_ = regionFromSkin(skin_.plainImage(), Qt::white);
+    return *shape_;
+}
+
 void ImageForm::shapeWindow(QWidget& window) const {
-    if (!shape_.isEmpty()) window.setMask(shape_);
+    if (!shape().isEmpty()) window.setMask(shape());
 }
 
 void ImageForm::paintEvent(QPaintEvent*) {

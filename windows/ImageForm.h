@@ -5,6 +5,8 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <optional>
+
 #include "DprPicture.h"
 
 // The window's region after a picture: every pixel except those of exactly the transparent
@@ -21,7 +23,7 @@ public:
     explicit ImageForm(QWidget* window);
 
     // The region the window takes; empty when the picture is white throughout.
-    const QRegion& shape() const { return shape_; }
+    const QRegion& shape() const;
     // Gives the window its shape. Call before the window is first shown: a shape set on a shown
     // window reaches the X server only with the next repaint.
     void shapeWindow(QWidget& window) const;
@@ -31,5 +33,6 @@ protected:
 
 private:
     DprPicture skin_;
-    QRegion shape_;
+    // Worked out on first use, so that the skin is read while the rest of the window is made.
+    mutable std::optional<QRegion> shape_;
 };

@@ -100,8 +100,9 @@ void TMainF::makeKey(const KeySpec& spec) {
 
 void TMainF::makeLabels() {
     label1_ = makeAquaLabel(this, "Label1", 13);  // 10 points
-    label1_->move(211, 125);
-    label1_->adjustSize();
+    // Empty until the memory holds a value, when SetMemoryLabel sizes it to its text. Sized by
+    // hand here: measuring an empty text would load the font database before the window is up.
+    label1_->setGeometry(211, 125, 0, 0);
     labelCAP_ = makeAquaLabel(this, "LabelCAP", 16);  // 12 points
     labelCAP_->setGeometry(54, 21, 187, 20);
     labelCAP_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
