@@ -11,7 +11,7 @@
 namespace {
 
 // The caption label shows the component's font and colour in place of its design font.
-void applyCaptionFont(QLabel& label, const CalcFontSpec& spec) {
+void applyCaptionFont(QLabel& label, const CaptionFont& spec) {
     label.setFont(spec.font);
     QPalette palette = label.palette();
     palette.setColor(QPalette::WindowText, spec.color);
@@ -22,7 +22,7 @@ void applyCaptionFont(QLabel& label, const CalcFontSpec& spec) {
 
 TVdCalc::TVdCalc(MainUnit& unit, QObject* owner) : QObject(owner), unit_(unit) {}
 
-void TVdCalc::setCalcFont(const CalcFontSpec* font) {
+void TVdCalc::setCalcFont(const CaptionFont* font) {
     if (font == nullptr) throw EngineError(ComponentErrorText::NilFont);
     calcFont_ = *font;
 }

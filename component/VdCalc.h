@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "AgentObjects.h"
-#include "CalcFontSpec.h"
+#include "CaptionFont.h"
 
 struct MainUnit;
 
@@ -21,7 +21,7 @@ class TVdCalc : public QObject {
     Q_PROPERTY(bool ProcessListShow READ processListShow WRITE setProcessListShow)
     Q_PROPERTY(bool ClipBoardCopy READ clipBoardCopy WRITE setClipBoardCopy)
     Q_PROPERTY(QString CalcCaption READ calcCaption WRITE setCalcCaption)
-    Q_PROPERTY(CalcFontSpec CalcFont READ calcFont WRITE setCalcFont)
+    Q_PROPERTY(CaptionFont CalcFont READ calcFont WRITE setCalcFont)
     Q_PROPERTY(bool AgentOkey READ agentOkey WRITE setAgentOkey)
     // A live object handed in at run time, never part of a stored description.
     Q_PROPERTY(AgentCharacterRef AgentChar READ agentChar WRITE setAgentChar STORED false)
@@ -38,11 +38,11 @@ public:
     void setCalcCaption(const QString& caption) { calcCaption_ = caption; }
 
     // The component's own font: edits made through the non-const reference reach the next run.
-    const CalcFontSpec& calcFont() const { return calcFont_; }
-    CalcFontSpec& calcFont() { return calcFont_; }
+    const CaptionFont& calcFont() const { return calcFont_; }
+    CaptionFont& calcFont() { return calcFont_; }
     // Copies the given font; the caller keeps its own. No font at all throws EngineError.
-    void setCalcFont(const CalcFontSpec& font) { calcFont_ = font; }
-    void setCalcFont(const CalcFontSpec* font);
+    void setCalcFont(const CaptionFont& font) { calcFont_ = font; }
+    void setCalcFont(const CaptionFont* font);
 
     bool agentOkey() const { return agentOkey_; }
     void setAgentOkey(bool on) { agentOkey_ = on; }
@@ -58,7 +58,7 @@ private:
     bool processListShow_ = true;
     bool clipBoardCopy_ = true;
     QString calcCaption_ = QStringLiteral("VERDIKON");
-    CalcFontSpec calcFont_ = defaultCalcFont();
+    CaptionFont calcFont_ = defaultCalcFont();
     bool agentOkey_ = false;
     AgentCharacterRef agentChar_;
 };

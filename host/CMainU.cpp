@@ -18,7 +18,7 @@ void loadVdCalc1Design(TVdCalc& calc) {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     font.setBold(true);
-    calc.setCalcFont(CalcFontSpec{font, QColor(255, 255, 0)});
+    calc.setCalcFont(CaptionFont{font, QColor(255, 255, 0)});
     calc.setAgentOkey(false);
 }
 

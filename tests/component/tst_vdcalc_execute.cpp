@@ -169,20 +169,20 @@ void VdCalcExecuteTest::twoRunsAreIndependent() {
 
 void VdCalcExecuteTest::captionShowsCalcCaptionInCalcFont_data() {
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<CalcFontSpec>("font");
+    QTest::addColumn<CaptionFont>("font");
 
     QFont large(QStringLiteral("Liberation Serif"));
     large.setPixelSize(18);
     large.setItalic(true);
     QTest::newRow("construction-values") << QStringLiteral("VERDIKON") << defaultCalcFont();
     QTest::newRow("turkish-caption-other-font")
-        << QStringLiteral("HESAP ĞÜŞİÖÇ") << CalcFontSpec{large, QColor(0x20, 0xC0, 0x40)};
+        << QStringLiteral("HESAP ĞÜŞİÖÇ") << CaptionFont{large, QColor(0x20, 0xC0, 0x40)};
     QTest::newRow("empty-caption") << QString() << defaultCalcFont();
 }
 
 void VdCalcExecuteTest::captionShowsCalcCaptionInCalcFont() {
     QFETCH(QString, caption);
-    QFETCH(CalcFontSpec, font);
+    QFETCH(CaptionFont, font);
 
     MainUnit unit;
     TVdCalc calc(unit);

@@ -49,7 +49,7 @@ void VdCalcPropertiesTest::constructionValues() {
     QCOMPARE(calc.property("AgentOkey").toBool(), false);
     QVERIFY(!calc.agentChar());
 
-    const CalcFontSpec font = calc.property("CalcFont").value<CalcFontSpec>();
+    const CaptionFont font = calc.property("CalcFont").value<CaptionFont>();
     QCOMPARE(font.font.family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(font.font.pixelSize(), 11);
     QVERIFY(font.font.bold());
@@ -79,7 +79,7 @@ void VdCalcPropertiesTest::writesThroughTheMetaObject_data() {
         << QByteArray("CalcCaption") << QVariant(QStringLiteral("HESAP ŞİŞLİ"));
     QTest::newRow("CalcCaption-empty") << QByteArray("CalcCaption") << QVariant(QString());
     QTest::newRow("CalcFont-other")
-        << QByteArray("CalcFont") << QVariant::fromValue(CalcFontSpec{courier, Qt::cyan});
+        << QByteArray("CalcFont") << QVariant::fromValue(CaptionFont{courier, Qt::cyan});
     QTest::newRow("AgentOkey-on") << QByteArray("AgentOkey") << QVariant(true);
 }
 
@@ -94,7 +94,7 @@ void VdCalcPropertiesTest::writesThroughTheMetaObject() {
 
 void VdCalcPropertiesTest::fontWriteCopiesTheFont() {
     TVdCalc calc(unit_);
-    CalcFontSpec mine = defaultCalcFont();
+    CaptionFont mine = defaultCalcFont();
     mine.font.setFamily(QStringLiteral("Liberation Serif"));
     mine.color = Qt::red;
     calc.setCalcFont(mine);
@@ -117,12 +117,12 @@ void VdCalcPropertiesTest::editsOfTheOwnFontStay() {
     calc.calcFont().color = Qt::magenta;
     calc.calcFont().font.setItalic(true);
     QCOMPARE(calc.calcFont().color, QColor(Qt::magenta));
-    QVERIFY(calc.property("CalcFont").value<CalcFontSpec>().font.italic());
+    QVERIFY(calc.property("CalcFont").value<CaptionFont>().font.italic());
 }
 
 void VdCalcPropertiesTest::noFontRaisesAndKeepsTheOwnFont() {
     TVdCalc calc(unit_);
-    const CalcFontSpec before = calc.calcFont();
+    const CaptionFont before = calc.calcFont();
     try {
         calc.setCalcFont(nullptr);
         QFAIL("setting no font must raise");

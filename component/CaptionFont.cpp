@@ -1,6 +1,6 @@
-#include "CalcFontSpec.h"
+#include "CaptionFont.h"
 
-CalcFontSpec defaultCalcFont() {
+CaptionFont defaultCalcFont() {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     font.setBold(true);
