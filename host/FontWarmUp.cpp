@@ -7,20 +7,14 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
-FontWarmUp::FontWarmUp() {
+std::jthread warmUpFontConfiguration() {
 #ifdef VERDIKON_HAVE_FONTCONFIG
-    thread_ = std::thread([] { FcInit(); });
+    return std::jthread([] { FcInit(); });
+#else
+    return {};
 #endif
 }
 
-FontWarmUp::~FontWarmUp() {
-    if (thread_.joinable()) thread_.join();
-}
-
-FontDatabaseWarmUp::FontDatabaseWarmUp() {
-    thread_ = std::thread([] { static_cast<void>(QFontDatabase::families()); });
-}
-
-FontDatabaseWarmUp::~FontDatabaseWarmUp() {
-    if (thread_.joinable()) thread_.join();
+std::jthread warmUpFontDatabase() {
+    return std::jthread([] { static_cast<void>(QFontDatabase::families()); });
 }

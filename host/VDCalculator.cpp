@@ -29,12 +29,12 @@ void releaseAccessibleRoot() {
 
 int main(int argc, char* argv[]) {
     preferXWayland(argc, argv);
-    const FontWarmUp fonts;
+    const std::jthread fontConfiguration = warmUpFontConfiguration();
 
     // The calculator's long-lived state outlives the application and all its windows.
     MainUnit unit;
     QApplication app(argc, argv);
-    const FontDatabaseWarmUp fontDatabase;
+    const std::jthread fontDatabase = warmUpFontDatabase();
     // The task bar shows the window title; a display name equal to it keeps Qt from appending it.
     QGuiApplication::setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
     installFontSubstitutions();
