@@ -4,7 +4,6 @@
 
 #include "CMainU.h"
 #include "ErrorHandler.h"
-#include "FontWarmUp.h"
 #include "Fonts.h"
 #include "MainUnit.h"
 #include "StartPlatform.h"
@@ -29,12 +28,10 @@ void releaseAccessibleRoot() {
 
 int main(int argc, char* argv[]) {
     preferXWayland(argc, argv);
-    const std::jthread fontConfiguration = warmUpFontConfiguration();
 
     // The calculator's long-lived state outlives the application and all its windows.
     MainUnit unit;
     QApplication app(argc, argv);
-    const std::jthread fontDatabase = warmUpFontDatabase();
     // The task bar shows the window title; a display name equal to it keeps Qt from appending it.
     QGuiApplication::setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
     installFontSubstitutions();

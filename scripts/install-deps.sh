@@ -4,7 +4,7 @@
 #   install-deps.sh test    the above, plus the test tools (Xvfb, a window manager, xdotool, ...)
 set -euo pipefail
 
-build_pkgs=(cmake g++ make pkgconf qt6-base-dev libgl-dev libxcb1-dev libfontconfig-dev
+build_pkgs=(cmake g++ make pkgconf qt6-base-dev libgl-dev libxcb1-dev
             fonts-liberation fonts-dejavu-core)
 test_pkgs=(libgtest-dev libbenchmark-dev xvfb xauth openbox xdotool xclip x11-utils imagemagick
            locales dpkg-dev desktop-file-utils dbus)

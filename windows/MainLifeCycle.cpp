@@ -58,12 +58,28 @@ void TMainF::FormShow() {
     engine_.ResetCells();
     key(QStringLiteral("DFWKARE"))->setText(QString::fromUtf8(RadicalSign));
     delete unit_.HesapIsF.data();
+    unit_.HesapIsF = nullptr;
+    // The list's text box costs more to make than the whole calculator and loads every font, so
+    // the fresh list is made once the window has been handed to the screen; nothing can be typed
+    // or clicked before that, and anything that needs the list earlier makes it then.
+    listDue_ = true;
+    QMetaObject::invokeMethod(this, &TMainF::makeProcessList, Qt::QueuedConnection);
+    showHistoryCaption(false);
+    unit_.FirstActivation = true;
+}
+
+void TMainF::makeProcessList() {
+    if (!listDue_) return;
+    listDue_ = false;
     auto* list = new THesapIsF(this, this);
     unit_.HesapIsF = list;
     connect(list, &THesapIsF::VisibilityChanged, this, &TMainF::showHistoryCaption);
-    showHistoryCaption(false);
     list->Clear();
-    unit_.FirstActivation = true;
+}
+
+THesapIsF* TMainF::processList() {
+    makeProcessList();
+    return unit_.HesapIsF;
 }
 
 void TMainF::FormActivate() {
@@ -77,6 +93,7 @@ void TMainF::FormActivate() {
 }
 
 void TMainF::FormClose() {
+    listDue_ = false;
     delete unit_.HesapIsF.data();
     unit_.HesapIsF = nullptr;
     showHistoryCaption(false);
@@ -87,7 +104,7 @@ void TMainF::FormResize() {
 }
 
 void TMainF::DFWHISTORYClick() {
-    THesapIsF* list = unit_.HesapIsF;
+    THesapIsF* list = processList();
     if (list != nullptr) list->setVisible(!list->isVisible());
     // Showing the list makes it the active window; the calculator takes the keyboard back.
     display_->SetFocus();
@@ -99,13 +116,14 @@ void TMainF::showHistoryCaption(bool listShown) {
 }
 
 QStringList TMainF::tapeLines() const {
+    // A list still due holds an empty tape.
     return unit_.HesapIsF ? unit_.HesapIsF->Lines() : QStringList();
 }
 
 void TMainF::AppendTapeLine(const std::string& line) {
-    if (unit_.HesapIsF) unit_.HesapIsF->AppendLine(fromUtf8(line));
+    if (THesapIsF* list = processList()) list->AppendLine(fromUtf8(line));
 }
 
 void TMainF::ClearTape() {
-    if (unit_.HesapIsF) unit_.HesapIsF->Clear();
+    if (THesapIsF* list = processList()) list->Clear();
 }

@@ -90,7 +90,8 @@ public slots:
     void FormKeyPress(QKeyEvent* event) override;
 
     // Life cycle, raised by the window's own events: shown, first activated after each show,
-    // closed, resized. The process list lives from FormShow to FormClose.
+    // closed, resized. The process list lives from FormShow to FormClose; FormShow has it made as
+    // soon as the window is on its way to the screen, or earlier when something asks for it.
     void FormShow();
     void FormActivate();
     void FormClose();
@@ -113,6 +114,8 @@ private:
     void runKeyHandler(KeyHandler handler);
     void showHistoryCaption(bool listShown);
     void showing();
+    THesapIsF* processList();
+    void makeProcessList();
 
     MainUnit& unit_;
     CalcEngine engine_;
@@ -123,4 +126,5 @@ private:
     LogoImage* image2_ = nullptr;
     SegmentDisplay* display_ = nullptr;
     bool shownBefore_ = false;
+    bool listDue_ = false;  // FormShow asked for a fresh list that is not made yet
 };

@@ -130,6 +130,27 @@ private slots:
         QCOMPARE(calc.window->key("DFWKARE")->text(), QString::fromUtf8("\u221A"));
     }
 
+    // The list is made after the window has gone to the screen; whatever needs it before the
+    // event loop gets there finds it made on the spot, fresh and with the operation on its tape.
+    void listIsThereForKeysBeforeTheEventLoopRuns() {
+        Calculator calc;
+        calc.window->show();
+        calc.click("DFW1 DFW2 DFWAARTI DFW3 DFWTOP");
+        QVERIFY(calc.list());
+        QCOMPARE(calc.window->tapeLines(), QStringList{"12 + 3 = 15"});
+        QPointer<THesapIsF> made = calc.list();
+        QCoreApplication::processEvents();
+        QCOMPARE(calc.list(), made.data());  // not replaced by the queued making
+        QCOMPARE(calc.window->tapeLines(), QStringList{"12 + 3 = 15"});
+
+        // Closed before the loop ran: no list is made afterwards.
+        Calculator closed;
+        closed.window->show();
+        closed.window->close();
+        QCoreApplication::processEvents();
+        QVERIFY(closed.list() == nullptr);
+    }
+
     void listOpensAtFirstActivationWhenAsked_data() {
         QTest::addColumn<bool>("showList");
         QTest::newRow("asked") << true;
