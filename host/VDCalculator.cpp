@@ -1,6 +1,9 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QDBusConnection>
 #include <QIcon>
+
+#include <thread>
 
 #include "CMainU.h"
 #include "ErrorHandler.h"
@@ -24,6 +27,13 @@ void releaseAccessibleRoot() {
     if (heldAccessibleRoot != nullptr) QAccessible::setRootObject(heldAccessibleRoot);
 }
 
+// The bridge itself comes up with the calculator's first control, on the GUI thread, and first
+// connects to the session bus. Connected here on a helper thread beforehand (Qt's bus connections
+// are shared and may be opened from any thread), the bridge finds the connection made.
+std::jthread connectSessionBus() {
+    return std::jthread([] { static_cast<void>(QDBusConnection::sessionBus().isConnected()); });
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -32,6 +42,7 @@ int main(int argc, char* argv[]) {
     // The calculator's long-lived state outlives the application and all its windows.
     MainUnit unit;
     QApplication app(argc, argv);
+    const std::jthread sessionBus = connectSessionBus();
     // The task bar shows the window title; a display name equal to it keeps Qt from appending it.
     QGuiApplication::setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
     installFontSubstitutions();

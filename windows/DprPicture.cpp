@@ -5,11 +5,13 @@
 
 #include <algorithm>
 
+#include "BmpReader.h"
+
 namespace {
 
 // Images only: the worker thread may read and scale images, never make pixmaps.
 QImage readAt(const QString& file, QSize logicalSize, int ratio) {
-    QImage image(file);
+    QImage image = readPicture(file);
     const QSize deviceSize = logicalSize * ratio;
     if (!image.isNull() && image.size() != deviceSize)
         image = image.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
