@@ -26,7 +26,8 @@ SegmentDisplay::SegmentDisplay(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(text_);
     resize(settings_.indicatorWidth, settings_.indicatorHeight);
-    rebuild();
+    // No picture yet: the first paint builds it, so a window holding a display goes to the screen
+    // without waiting for the first drawing.
 }
 
 void SegmentDisplay::setIndicatorstring(const QString& text) {
@@ -107,7 +108,8 @@ QSize SegmentDisplay::sizeHint() const {
 
 void SegmentDisplay::paintEvent(QPaintEvent*) {
     // Moving to a screen of another pixel density is an input change like a new size.
-    if (!qFuzzyCompare(picture_.devicePixelRatio(), devicePixelRatioF())) rebuild();
+    if (picture_.isNull() || !qFuzzyCompare(picture_.devicePixelRatio(), devicePixelRatioF()))
+        rebuild();
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), picture_);
 }

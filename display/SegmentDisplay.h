@@ -9,7 +9,8 @@
 
 // The calculator's liquid-crystal display: a row of slanted nine-segment cells showing the text it
 // is given. It only shows text; it knows nothing of numbers and reacts to no key or mouse press.
-// The picture is built when the text, a setting or the size changes; a repaint only copies it.
+// The picture is built when the text, a setting or the size changes, the first one by the first
+// paint; a repaint only copies it.
 class SegmentDisplay : public QWidget {
     Q_OBJECT
 

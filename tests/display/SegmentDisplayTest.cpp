@@ -116,6 +116,10 @@ void SegmentDisplayTest::startsWithTheMainWindowSettings() {
     QCOMPARE(display.size(), QSize(210, 33));
     QCOMPARE(display.numberForeColor(), kLit);
     QVERIFY(display.testAttribute(Qt::WA_OpaquePaintEvent));
+    // The first picture waits for the first paint, and the paint after it only copies.
+    QCOMPARE(display.rebuildCount(), 0);
+    (void)picture(display);
+    (void)picture(display);
     QCOMPARE(display.rebuildCount(), 1);
 }
 
@@ -300,9 +304,10 @@ void SegmentDisplayTest::refusesSizesOfZeroOrBelow() {
 
 void SegmentDisplayTest::resizeTakesTheNewSize() {
     SegmentDisplay display;
-    const int built = display.rebuildCount();
     display.show();
     QVERIFY(QTest::qWaitForWindowExposed(&display));
+    QTRY_COMPARE(display.rebuildCount(), 1);  // the first paint
+    const int built = display.rebuildCount();
     display.resize(300, 40);
     QTRY_COMPARE(display.indicatorWidth(), 300);
     QCOMPARE(display.indicatorHeight(), 40);
@@ -333,10 +338,11 @@ void SegmentDisplayTest::mousePressesStopAtTheDisplay() {
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     display->clearFocus();
+    const int built = display->rebuildCount();
     QTest::mouseClick(display, Qt::LeftButton, {}, QPoint(100, 16));
     QCOMPARE(window.mousePresses, 0);
     QVERIFY(!display->hasFocus());
-    QCOMPARE(display->rebuildCount(), 1);
+    QCOMPARE(display->rebuildCount(), built);
 }
 
 void SegmentDisplayTest::setFocusActivatesItsWindow() {
