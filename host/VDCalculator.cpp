@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDBusConnection>
+#include <QFileInfo>
 #include <QIcon>
 
 #include <thread>
@@ -27,10 +28,20 @@ void releaseAccessibleRoot() {
     if (heldAccessibleRoot != nullptr) QAccessible::setRootObject(heldAccessibleRoot);
 }
 
+// Whether the session's bus can be found without starting one: named in the environment, or the
+// user bus at its usual place.
+bool sessionBusKnown() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
+}
+
 // The bridge itself comes up with the calculator's first control, on the GUI thread, and first
 // connects to the session bus. Connected here on a helper thread beforehand (Qt's bus connections
-// are shared and may be opened from any thread), the bridge finds the connection made.
+// are shared and may be opened from any thread), the bridge finds the connection made. Where no
+// bus is known, the bridge's own search is left alone: it may try to start one.
 std::jthread connectSessionBus() {
+    if (!sessionBusKnown()) return {};
     return std::jthread([] { static_cast<void>(QDBusConnection::sessionBus().isConnected()); });
 }
 
