@@ -59,11 +59,10 @@ void TMainF::FormShow() {
     key(QStringLiteral("DFWKARE"))->setText(QString::fromUtf8(RadicalSign));
     delete unit_.HesapIsF.data();
     unit_.HesapIsF = nullptr;
-    // The list's text box costs more to make than the whole calculator and loads every font, so
-    // the fresh list is made once the window has been handed to the screen; nothing can be typed
-    // or clicked before that, and anything that needs the list earlier makes it then.
+    // The list's text box costs more to make than the whole calculator and needs every font, so
+    // the fresh list is made at the first activation, once the window is on the screen; anything
+    // that needs the list earlier makes it then.
     listDue_ = true;
-    QMetaObject::invokeMethod(this, &TMainF::makeProcessList, Qt::QueuedConnection);
     showHistoryCaption(false);
     unit_.FirstActivation = true;
 }
@@ -87,6 +86,7 @@ void TMainF::FormActivate() {
     // Cleared first: opening the list activates it and then this window again, and that nested
     // activation must find the flag cleared.
     unit_.FirstActivation = false;
+    processList();
     if (unit_.ShowProcessList) DFWHISTORYClick();
     if (unit_.AgentEnabled && unit_.AgentCharacter)
         GreetWithAgent(*unit_.AgentCharacter, frameGeometry().topLeft());

@@ -90,8 +90,8 @@ public slots:
     void FormKeyPress(QKeyEvent* event) override;
 
     // Life cycle, raised by the window's own events: shown, first activated after each show,
-    // closed, resized. The process list lives from FormShow to FormClose; FormShow has it made as
-    // soon as the window is on its way to the screen, or earlier when something asks for it.
+    // closed, resized. The process list lives from FormShow to FormClose; it is made at the first
+    // activation after FormShow, or earlier when something asks for it.
     void FormShow();
     void FormActivate();
     void FormClose();

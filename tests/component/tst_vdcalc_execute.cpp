@@ -156,7 +156,7 @@ void VdCalcExecuteTest::twoRunsAreIndependent() {
         QCOMPARE(engine.OperandCell().Held(), 0.0L);
         QCOMPARE(engine.ResultCell().Held(), 0.0L);
         QCOMPARE(engine.MemoryCell().Held(), 0.0L);
-        QVERIFY(unit.HesapIsF);
+        QTRY_VERIFY(unit.HesapIsF);  // made at the first activation
         QVERIFY(unit.HesapIsF->Lines().isEmpty());
         QCOMPARE(unit.calc.NewEntry, left.NewEntry);
         QCOMPARE(unit.calc.PendingOp, left.PendingOp);

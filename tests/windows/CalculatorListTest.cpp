@@ -130,24 +130,26 @@ private slots:
         QCOMPARE(calc.window->key("DFWKARE")->text(), QString::fromUtf8("\u221A"));
     }
 
-    // The list is made after the window has gone to the screen; whatever needs it before the
-    // event loop gets there finds it made on the spot, fresh and with the operation on its tape.
-    void listIsThereForKeysBeforeTheEventLoopRuns() {
+    // The list is made at the first activation; whatever needs it before then finds it made on
+    // the spot, fresh and with the operation on its tape, and the activation keeps that list.
+    void listIsThereForKeysBeforeTheFirstActivation() {
         Calculator calc;
         calc.window->show();
+        QVERIFY(calc.list() == nullptr);
+        QVERIFY(calc.window->tapeLines().isEmpty());
         calc.click("DFW1 DFW2 DFWAARTI DFW3 DFWTOP");
         QVERIFY(calc.list());
         QCOMPARE(calc.window->tapeLines(), QStringList{"12 + 3 = 15"});
         QPointer<THesapIsF> made = calc.list();
-        QCoreApplication::processEvents();
-        QCOMPARE(calc.list(), made.data());  // not replaced by the queued making
+        QTRY_VERIFY(!calc.unit.FirstActivation);
+        QCOMPARE(calc.list(), made.data());
         QCOMPARE(calc.window->tapeLines(), QStringList{"12 + 3 = 15"});
 
-        // Closed before the loop ran: no list is made afterwards.
+        // Closed before its first activation: no list is made afterwards.
         Calculator closed;
         closed.window->show();
         closed.window->close();
-        QCoreApplication::processEvents();
+        QTest::qWait(20);
         QVERIFY(closed.list() == nullptr);
     }
 
