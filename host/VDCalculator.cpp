@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QIcon>
 
 #include <thread>
@@ -61,15 +60,11 @@ int main(int argc, char* argv[]) {
 
     holdAccessibleRoot();
     TCMainF host(unit);
-    // Runs first in the calculator's event loop, when its window has been handed to the screen.
-    // The fonts are loaded on a helper thread while the window manager puts the window up, so
-    // the first paint finds them (Qt guards its font database for use from any thread); the icon
-    // is set then too: reading it loads the picture plugins, which the window need not wait for.
-    std::jthread fontDatabase;
+    // The icon is set once the calculator is on the screen: reading it loads the picture
+    // plugins, which the first window does not need to wait for.
     QMetaObject::invokeMethod(
         &app,
-        [&fontDatabase] {
-            fontDatabase = std::jthread([] { static_cast<void>(QFontDatabase::families()); });
+        [] {
             releaseAccessibleRoot();
             QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/verdikon/icon-64.png")));
         },
