@@ -67,17 +67,14 @@ void TMainF::FormShow() {
     unit_.FirstActivation = true;
 }
 
-void TMainF::makeProcessList() {
-    if (!listDue_) return;
-    listDue_ = false;
-    auto* list = new THesapIsF(this, this);
-    unit_.HesapIsF = list;
-    connect(list, &THesapIsF::VisibilityChanged, this, &TMainF::showHistoryCaption);
-    list->Clear();
-}
-
 THesapIsF* TMainF::processList() {
-    makeProcessList();
+    if (listDue_) {
+        listDue_ = false;
+        auto* list = new THesapIsF(this, this);
+        unit_.HesapIsF = list;
+        connect(list, &THesapIsF::VisibilityChanged, this, &TMainF::showHistoryCaption);
+        list->Clear();
+    }
     return unit_.HesapIsF;
 }
 

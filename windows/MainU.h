@@ -114,8 +114,8 @@ private:
     void runKeyHandler(KeyHandler handler);
     void showHistoryCaption(bool listShown);
     void showing();
+    // The current list, made first if FormShow asked for a fresh one; null after FormClose.
     THesapIsF* processList();
-    void makeProcessList();
 
     MainUnit& unit_;
     CalcEngine engine_;
