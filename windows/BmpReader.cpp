@@ -72,14 +72,18 @@ QImage decodePlainBmp(QByteArrayView data) {
 }
 
 QImage readPicture(const QString& file) {
-    // A resource stored uncompressed is read in place; anything else is read into memory.
+    // A resource stored uncompressed is read in place; anything else is read into memory once.
     const QResource resource(file);
+    QByteArray contents;
+    QByteArrayView data;
     if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
-        QImage image = decodePlainBmp(QByteArrayView(resource.data(), resource.size()));
-        if (!image.isNull()) return image;
+        data = QByteArrayView(resource.data(), resource.size());
     } else if (QFile in(file); in.open(QIODevice::ReadOnly)) {
-        QImage image = decodePlainBmp(in.readAll());
-        if (!image.isNull()) return image;
+        contents = in.readAll();
+        data = contents;
+    } else {
+        return {};
     }
-    return QImage(file);
+    const QImage image = decodePlainBmp(data);
+    return image.isNull() ? QImage::fromData(data) : image;
 }
