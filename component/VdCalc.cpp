@@ -4,9 +4,9 @@
 #include <QPalette>
 #include <memory>
 
-#include "EngineError.h"
+#include "CalculatorError.h"
 #include "MainU.h"
-#include "MainUnit.h"
+#include "SessionState.h"
 
 namespace {
 
@@ -20,10 +20,10 @@ void applyCaptionFont(QLabel& label, const CaptionFont& spec) {
 
 }  // namespace
 
-TVdCalc::TVdCalc(MainUnit& unit, QObject* owner) : QObject(owner), unit_(unit) {}
+TVdCalc::TVdCalc(SessionState& unit, QObject* owner) : QObject(owner), unit_(unit) {}
 
 void TVdCalc::setCalcFont(const CaptionFont* font) {
-    if (font == nullptr) throw EngineError(ComponentErrorText::NilFont);
+    if (font == nullptr) throw CalculatorError(ComponentErrorText::NilFont);
     calcFont_ = *font;
 }
 
@@ -38,8 +38,8 @@ void TVdCalc::Execute() {
     unit_.AgentEnabled = agentOkey_;
     unit_.AgentCharacter = agentChar_;
 
-    window->labelCAP()->setText(calcCaption_);
-    applyCaptionFont(*window->labelCAP(), calcFont_);
+    window->captionLabel()->setText(calcCaption_);
+    applyCaptionFont(*window->captionLabel(), calcFont_);
 
     window->exec();
 }

@@ -7,7 +7,7 @@
 #include "AgentObjects.h"
 #include "CaptionFont.h"
 
-struct MainUnit;
+struct SessionState;
 
 namespace ComponentErrorText {
 inline constexpr const char* NilFont = "Cannot assign a nil to a TFont";
@@ -28,7 +28,7 @@ class TVdCalc : public QObject {
 
 public:
     // The unit outlives every run and belongs to whoever runs the calculator.
-    explicit TVdCalc(MainUnit& unit, QObject* owner = nullptr);
+    explicit TVdCalc(SessionState& unit, QObject* owner = nullptr);
 
     bool processListShow() const { return processListShow_; }
     void setProcessListShow(bool on) { processListShow_ = on; }
@@ -40,7 +40,7 @@ public:
     // The component's own font: edits made through the non-const reference reach the next run.
     const CaptionFont& calcFont() const { return calcFont_; }
     CaptionFont& calcFont() { return calcFont_; }
-    // Copies the given font; the caller keeps its own. No font at all throws EngineError.
+    // Copies the given font; the caller keeps its own. No font at all throws CalculatorError.
     void setCalcFont(const CaptionFont& font) { calcFont_ = font; }
     void setCalcFont(const CaptionFont* font);
 
@@ -54,7 +54,7 @@ public:
     void Execute();
 
 private:
-    MainUnit& unit_;
+    SessionState& unit_;
     bool processListShow_ = true;
     bool clipBoardCopy_ = true;
     QString calcCaption_ = QStringLiteral("VERDIKON");

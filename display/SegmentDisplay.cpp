@@ -38,7 +38,7 @@ void SegmentDisplay::setIndicatorstring(const QString& text) {
     update();
 }
 
-void SegmentDisplay::SetFocus() {
+void SegmentDisplay::activateWindowAndFocus() {
     window()->activateWindow();
     setFocus(Qt::OtherFocusReason);
 }

@@ -21,7 +21,7 @@ public:
     void setIndicatorstring(const QString& text);
 
     // Takes the keyboard focus, making the display's window the active one first.
-    void SetFocus();
+    void activateWindowAndFocus();
 
     // The setters of sizes and widths refuse values of 0 or below, keep the old value and
     // return false.

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "CalcEngine.h"
-#include "EngineError.h"
+#include "CalculatorError.h"
 
 // Operations, the tape and the memory keys. Every number is taken out of its cell with Read, so
 // the arithmetic works on the numbers as their 10-decimal texts give them.
@@ -27,7 +27,7 @@ std::string Separator(char op) { return std::string(" ") + op + " "; }
 
 // A result past the number range is an error and is never stored.
 Number Checked(Number result) {
-    if (!std::isfinite(result)) throw EngineError(ErrorText::Overflow);
+    if (!std::isfinite(result)) throw CalculatorError(ErrorText::Overflow);
     return result;
 }
 
@@ -53,7 +53,7 @@ void CalcEngine::AritmatikHesapla() {
     if (!IsArithmetic(op)) return;
     const Number right = entry_.Read();
     if (!leftEntered_) return;
-    if (op == '/' && right == 0) throw EngineError(ErrorText::DivisionByZero);
+    if (op == '/' && right == 0) throw CalculatorError(ErrorText::DivisionByZero);
     const Number left = operand_.Read();
     result_.Store(Checked(Apply(op, left, right)));
     // Operands as read, the result as computed: it can show up to 12 decimals.
@@ -86,7 +86,7 @@ void CalcEngine::SquareRoot() {
     state_.NewEntry = true;
     state_.PendingOp = '@';
     const Number x = entry_.Read();
-    if (x < 0) throw EngineError(ErrorText::InvalidOperation);
+    if (x < 0) throw CalculatorError(ErrorText::InvalidOperation);
     result_.Store(std::sqrt(x));
     StoreEntry(result_.Read());
     ZeroOperand();

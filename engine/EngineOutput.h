@@ -13,6 +13,6 @@ public:
     virtual void AppendTapeLine(const std::string& line) = 0;
     virtual void ClearTape() = 0;
     virtual void SetMemoryLabel(const std::string& text) = 0;
-    // Throws EngineError(ErrorText::ClipboardBusy) when the clipboard cannot be written.
+    // Throws CalculatorError(ErrorText::ClipboardBusy) when the clipboard cannot be written.
     virtual void SetClipboardText(const std::string& text) = 0;
 };

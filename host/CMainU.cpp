@@ -22,7 +22,7 @@ void loadVdCalc1Design(TVdCalc& calc) {
     calc.setAgentOkey(false);
 }
 
-TCMainF::TCMainF(MainUnit& unit, QWidget* parent)
+TCMainF::TCMainF(SessionState& unit, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), VdCalc1(new TVdCalc(unit, this)) {
     setObjectName(QStringLiteral("CMainF"));
     setWindowTitle(QStringLiteral("CMainF"));

@@ -4,7 +4,7 @@
 
 #include "VdCalc.h"
 
-struct MainUnit;
+struct SessionState;
 
 // The program's host window: it holds one calculator component, VdCalc1, is never seen and never
 // takes a click, runs the calculator once as soon as the event loop starts, and closes when the
@@ -13,7 +13,7 @@ class TCMainF : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TCMainF(MainUnit& unit, QWidget* parent = nullptr);
+    explicit TCMainF(SessionState& unit, QWidget* parent = nullptr);
 
     TVdCalc* VdCalc1;  // owned by this window
 

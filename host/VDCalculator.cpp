@@ -9,7 +9,7 @@
 #include "CMainU.h"
 #include "ErrorHandler.h"
 #include "Fonts.h"
-#include "MainUnit.h"
+#include "SessionState.h"
 #include "StartPlatform.h"
 
 namespace {
@@ -51,11 +51,11 @@ int main(int argc, char* argv[]) {
     preferXWayland(argc, argv);
 
     // The calculator's long-lived state outlives the application and all its windows.
-    MainUnit unit;
+    SessionState unit;
     QApplication app(argc, argv);
     const std::jthread sessionBus = connectSessionBus();
     // The task bar shows the window title; a display name equal to it keeps Qt from appending it.
-    QGuiApplication::setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
+    QGuiApplication::setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
     installFontSubstitutions();
 
     holdAccessibleRoot();

@@ -30,7 +30,7 @@ void MoveAndPlay(IAgentCtlCharacter& character, QPoint mainTopLeft) {
 
 }  // namespace
 
-void GreetWithAgent(IAgentCtlCharacter& character, QPoint mainTopLeft) noexcept {
+void greetWithAgent(IAgentCtlCharacter& character, QPoint mainTopLeft) noexcept {
     try {
         MoveAndPlay(character, mainTopLeft);
     } catch (...) {

@@ -10,7 +10,7 @@ QString errorMessageText(const QString& message) {
 }
 
 void showErrorMessage(QWidget* parent, const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(ApplicationTitle),
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle),
                     errorMessageText(message), QMessageBox::Ok, parent);
     box.exec();
 }
@@ -19,7 +19,7 @@ void runGuarded(QWidget* parent, const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
-        // Every failure of the calculator is an EngineError carrying the user's text; anything
+        // Every failure of the calculator is an CalculatorError carrying the user's text; anything
         // else that derives from std::exception is reported the same way rather than lost.
         showErrorMessage(parent, QString::fromUtf8(error.what()));
     }

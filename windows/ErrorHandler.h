@@ -7,7 +7,7 @@
 class QWidget;
 
 // The application's title, shown on the task bar and on every error message.
-inline constexpr char ApplicationTitle[] = "VERDIKON Calculator s1.01";
+inline constexpr char kApplicationTitle[] = "VERDIKON Calculator s1.01";
 
 // The message as the user reads it: "." is added when the last character comes after "." in
 // character order, so "Floating point overflow" ends in a full stop and "Done!" stays as it is.

@@ -11,10 +11,10 @@
 
 namespace {
 
-constexpr int ListWidth = 244;
-constexpr int ListHeight = 96;
-constexpr int BevelWidth = 2;
-constexpr int BorderWidth = 1;
+constexpr int kListWidth = 244;
+constexpr int kListHeight = 96;
+constexpr int kBevelWidth = 2;
+constexpr int kBorderWidth = 1;
 
 // The tape's text box. Read-only: keys scroll and select, never edit. The list window has already
 // handed every key on before the box sees it, so a key the box has no use for stops here instead
@@ -37,10 +37,10 @@ THesapIsF::THesapIsF(QWidget* mainWindow, KeyForwardTarget* keys)
     // A child window of the calculator, so it stays usable while the calculator runs modally.
     setObjectName(QStringLiteral("HesapIsF"));
     setWindowTitle(QStringLiteral("HesapIsF"));
-    setFixedSize(ListWidth, ListHeight);
+    setFixedSize(kListWidth, kListHeight);
 
-    QFrame* panel = MakePanel();
-    memo_ = MakeMemo(panel);
+    QFrame* panel = makePanel();
+    memo_ = makeMemo(panel);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(panel);
@@ -50,7 +50,7 @@ THesapIsF::THesapIsF(QWidget* mainWindow, KeyForwardTarget* keys)
     setFocusProxy(memo_);
 }
 
-QFrame* THesapIsF::MakePanel() {
+QFrame* THesapIsF::makePanel() {
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
     // The panel asks for right-to-left reading, which the desktop honours only where its user
@@ -58,7 +58,7 @@ QFrame* THesapIsF::MakePanel() {
     // the panel and the memo inherit: on a left-to-right desktop the memo reads left to right with
     // its scroll bar on the right, on a right-to-left one it turns around.
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(BevelWidth);
+    panel->setLineWidth(kBevelWidth);
     QPalette colours = panel->palette();
     colours.setColor(QPalette::Window, QColor(0x00, 0x00, 0xFF));
     colours.setColor(QPalette::Light, QColor(0xFF, 0xFF, 0xFF));
@@ -68,7 +68,7 @@ QFrame* THesapIsF::MakePanel() {
     return panel;
 }
 
-QPlainTextEdit* THesapIsF::MakeMemo(QWidget* panel) {
+QPlainTextEdit* THesapIsF::makeMemo(QWidget* panel) {
     auto* memo = new TapeMemo(panel);
     memo->setObjectName(QStringLiteral("MemoISLEM"));
     memo->setReadOnly(true);
@@ -91,20 +91,20 @@ QPlainTextEdit* THesapIsF::MakeMemo(QWidget* panel) {
 
     // The frame's contents already lie inside the bevel; the border is the margin around the memo.
     auto* inside = new QVBoxLayout(panel);
-    inside->setContentsMargins(BorderWidth, BorderWidth, BorderWidth, BorderWidth);
+    inside->setContentsMargins(kBorderWidth, kBorderWidth, kBorderWidth, kBorderWidth);
     inside->addWidget(memo);
     return memo;
 }
 
-void THesapIsF::AppendLine(const QString& line) {
+void THesapIsF::appendLine(const QString& line) {
     memo_->appendPlainText(line);
     memo_->moveCursor(QTextCursor::End);
     memo_->ensureCursorVisible();
 }
 
-void THesapIsF::Clear() { memo_->clear(); }
+void THesapIsF::clear() { memo_->clear(); }
 
-QStringList THesapIsF::Lines() const {
+QStringList THesapIsF::lines() const {
     const QString text = memo_->toPlainText();
     if (text.isEmpty()) return {};
     return text.split(QLatin1Char('\n'));
@@ -125,12 +125,12 @@ void THesapIsF::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous()) return;
     // Both before the window reaches the screen: it appears in place and never in the task bar.
-    KeepOutOfTaskBar(*this);
-    if (parentWidget()) DockProcessList(*this, *parentWidget()->window(), DockInsetShown);
-    emit VisibilityChanged(true);
+    keepOutOfTaskBar(*this);
+    if (parentWidget()) dockProcessList(*this, *parentWidget()->window(), kDockInsetShown);
+    emit visibilityChanged(true);
 }
 
 void THesapIsF::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    if (!event->spontaneous()) emit VisibilityChanged(false);
+    if (!event->spontaneous()) emit visibilityChanged(false);
 }

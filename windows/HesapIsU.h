@@ -26,13 +26,13 @@ public:
     // `mainWindow` owns the list and is where it docks; `keys` receives every key typed in it.
     THesapIsF(QWidget* mainWindow, KeyForwardTarget* keys);
 
-    void AppendLine(const QString& line);  // newest last, brought into view
-    void Clear();
-    QStringList Lines() const;
+    void appendLine(const QString& line);  // newest last, brought into view
+    void clear();
+    QStringList lines() const;
 
 signals:
     // The list was shown or hidden, by the calculator or by anyone else (the window manager).
-    void VisibilityChanged(bool shown);
+    void visibilityChanged(bool shown);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,8 +40,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    QFrame* MakePanel();
-    QPlainTextEdit* MakeMemo(QWidget* panel);
+    QFrame* makePanel();
+    QPlainTextEdit* makeMemo(QWidget* panel);
 
     KeyForwardTarget* keys_;
     QPlainTextEdit* memo_;

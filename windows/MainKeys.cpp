@@ -1,78 +1,72 @@
-// The calculator window's keyboard: each key press runs the click handlers the keyboard map names,
-// through the same error handling as a click.
+// The calculator window's keys: each key's click handler, bound once to its id, and the keyboard,
+// whose presses run the keys the keyboard map names through the same path as a click.
 
 #include <QKeyEvent>
 
+#include "KeyboardMap.h"
 #include "MainU.h"
 
-void (TMainF::*TMainF::clickHandler(KeyHandler handler))() {
-    switch (handler) {
-        case KeyHandler::DFW0:
-            return &TMainF::DFW0Click;
-        case KeyHandler::DFW1:
-            return &TMainF::DFW1Click;
-        case KeyHandler::DFW2:
-            return &TMainF::DFW2Click;
-        case KeyHandler::DFW3:
-            return &TMainF::DFW3Click;
-        case KeyHandler::DFW4:
-            return &TMainF::DFW4Click;
-        case KeyHandler::DFW5:
-            return &TMainF::DFW5Click;
-        case KeyHandler::DFW6:
-            return &TMainF::DFW6Click;
-        case KeyHandler::DFW7:
-            return &TMainF::DFW7Click;
-        case KeyHandler::DFW8:
-            return &TMainF::DFW8Click;
-        case KeyHandler::DFW9:
-            return &TMainF::DFW9Click;
-        case KeyHandler::DFWNOKTA:
-            return &TMainF::DFWNOKTAClick;
-        case KeyHandler::DFWSIL:
-            return &TMainF::DFWSILClick;
-        case KeyHandler::DFWC:
-            return &TMainF::DFWCClick;
-        case KeyHandler::DFWYUZDE:
-            return &TMainF::DFWYUZDEClick;
-        case KeyHandler::DFWEKSI:
-            return &TMainF::DFWEKSIClick;
-        case KeyHandler::DFWAARTI:
-            return &TMainF::DFWAARTIClick;
-        case KeyHandler::DFWBOLU:
-            return &TMainF::DFWBOLUClick;
-        case KeyHandler::DFWCARPI:
-            return &TMainF::DFWCARPIClick;
-        case KeyHandler::DFWTOP:
-            return &TMainF::DFWTOPClick;
-        case KeyHandler::DFWKARE:
-            return &TMainF::DFWKAREClick;
-        case KeyHandler::DFWCE:
-            return &TMainF::DFWCEClick;
-        case KeyHandler::DFWM1:
-            return &TMainF::DFWM1Click;
-        case KeyHandler::DFWM2:
-            return &TMainF::DFWM2Click;
-        case KeyHandler::DFWMR:
-            return &TMainF::DFWMRClick;
-        case KeyHandler::DFWMC:
-            return &TMainF::DFWMCClick;
-        case KeyHandler::DFWCIFT0:
-            return &TMainF::DFWCIFT0Click;
-        case KeyHandler::DFWHISTORY:
-            return &TMainF::DFWHISTORYClick;
-    }
-    return nullptr;
-}
+namespace {
 
-void TMainF::runKeyHandler(KeyHandler handler) { dispatch(clickHandler(handler)); }
+struct KeyBinding {
+    KeyId id;
+    void (TMainF::*click)();
+};
+
+// clang-format off
+constexpr std::array<KeyBinding, kKeyCount> kClickHandlers{{
+    {KeyId::DFWHISTORY, &TMainF::DFWHISTORYClick},
+    {KeyId::DFWAOLButton1, &TMainF::DFWAOLButton1Click},
+    {KeyId::DFW7, &TMainF::DFW7Click},
+    {KeyId::DFW4, &TMainF::DFW4Click},
+    {KeyId::DFW1, &TMainF::DFW1Click},
+    {KeyId::DFWCIFT0, &TMainF::DFWCIFT0Click},
+    {KeyId::DFW2, &TMainF::DFW2Click},
+    {KeyId::DFW5, &TMainF::DFW5Click},
+    {KeyId::DFW8, &TMainF::DFW8Click},
+    {KeyId::DFW9, &TMainF::DFW9Click},
+    {KeyId::DFW6, &TMainF::DFW6Click},
+    {KeyId::DFWNOKTA, &TMainF::DFWNOKTAClick},
+    {KeyId::DFW3, &TMainF::DFW3Click},
+    {KeyId::DFWYUZDE, &TMainF::DFWYUZDEClick},
+    {KeyId::DFWKARE, &TMainF::DFWKAREClick},
+    {KeyId::DFWBOLU, &TMainF::DFWBOLUClick},
+    {KeyId::DFWCARPI, &TMainF::DFWCARPIClick},
+    {KeyId::DFWTOP, &TMainF::DFWTOPClick},
+    {KeyId::DFWEKSI, &TMainF::DFWEKSIClick},
+    {KeyId::DFWAARTI, &TMainF::DFWAARTIClick},
+    {KeyId::DFWSIL, &TMainF::DFWSILClick},
+    {KeyId::DFWMC, &TMainF::DFWMCClick},
+    {KeyId::DFWMR, &TMainF::DFWMRClick},
+    {KeyId::DFWM2, &TMainF::DFWM2Click},
+    {KeyId::DFWM1, &TMainF::DFWM1Click},
+    {KeyId::DFW0, &TMainF::DFW0Click},
+    {KeyId::DFWC, &TMainF::DFWCClick},
+    {KeyId::DFWCE, &TMainF::DFWCEClick},
+}};
+// clang-format on
+
+// A key added to the layout without a handler here, or a handler bound out of place, does not
+// compile.
+constexpr bool bindsEveryKeyInLayoutOrder() {
+    for (std::size_t i = 0; i < kKeyCount; ++i) {
+        if (kClickHandlers[i].id != static_cast<KeyId>(i) || kClickHandlers[i].click == nullptr)
+            return false;
+    }
+    return true;
+}
+static_assert(bindsEveryKeyInLayoutOrder(), "every key of the layout has its click handler");
+
+}  // namespace
+
+void TMainF::runKey(KeyId id) { dispatch(kClickHandlers[keyIndex(id)].click); }
 
 void TMainF::FormKeyDown(QKeyEvent* event) {
-    RunKeyCodeMap(*event, [this](KeyHandler handler) { runKeyHandler(handler); });
+    runKeyCodeMap(*event, [this](KeyId id) { runKey(id); });
 }
 
 void TMainF::FormKeyPress(QKeyEvent* event) {
-    RunCharacterMap(*event, [this](KeyHandler handler) { runKeyHandler(handler); });
+    runCharacterMap(*event, [this](KeyId id) { runKey(id); });
 }
 
 void TMainF::keyPressEvent(QKeyEvent* event) {

@@ -1,14 +1,11 @@
-// The calculator window's life cycle and its process list: made hidden with an empty tape when
-// the window is shown, opened on the first activation when asked for, docked on the window's
-// upper edge wherever the window goes, and freed when the window closes.
+// The calculator window's life cycle: shown, first activated (the process list opens when asked
+// for, the agent greets), moved and resized (the list follows), closed (the list is freed).
 
 #include <QCloseEvent>
 #include <QTimer>
 
 #include "AgentGreeting.h"
-#include "Docking.h"
 #include "FlatKeyButton.h"
-#include "KeyTable.h"
 #include "MainU.h"
 #include "SegmentDisplay.h"
 
@@ -49,78 +46,48 @@ void TMainF::resizeEvent(QResizeEvent* event) {
 
 void TMainF::moveEvent(QMoveEvent* event) {
     QDialog::moveEvent(event);
-    // The list follows every move that has taken effect, also each step of a drag.
-    THesapIsF* list = unit_.HesapIsF;
-    if (list != nullptr && list->isVisible()) DockProcessList(*list, *this, DockInsetShown);
+    processList_.followMove();
 }
 
 void TMainF::FormShow() {
     engine_.ResetCells();
-    key(QStringLiteral("DFWKARE"))->setText(QString::fromUtf8(RadicalSign));
-    delete unit_.HesapIsF.data();
-    unit_.HesapIsF = nullptr;
-    // The list's text box costs more to make than the whole calculator and needs every font, so
-    // the fresh list is made at the first activation, once the window is on the screen; anything
-    // that needs the list earlier makes it then.
-    listDue_ = true;
+    key(KeyId::DFWKARE)->setText(QString::fromUtf8(kRadicalSign));
+    processList_.renew();
     showHistoryCaption(false);
-    unit_.FirstActivation = true;
-}
-
-THesapIsF* TMainF::processList() {
-    if (listDue_) {
-        listDue_ = false;
-        auto* list = new THesapIsF(this, this);
-        unit_.HesapIsF = list;
-        connect(list, &THesapIsF::VisibilityChanged, this, &TMainF::showHistoryCaption);
-        list->Clear();
-    }
-    return unit_.HesapIsF;
+    session_.FirstActivation = true;
 }
 
 void TMainF::FormActivate() {
-    if (!unit_.FirstActivation) return;
+    if (!session_.FirstActivation) return;
     // Cleared first: opening the list activates it and then this window again, and that nested
     // activation must find the flag cleared.
-    unit_.FirstActivation = false;
-    processList();
-    if (unit_.ShowProcessList) DFWHISTORYClick();
-    if (unit_.AgentEnabled && unit_.AgentCharacter)
-        GreetWithAgent(*unit_.AgentCharacter, frameGeometry().topLeft());
+    session_.FirstActivation = false;
+    processList_.list();
+    if (session_.ShowProcessList) DFWHISTORYClick();
+    if (session_.AgentEnabled && session_.AgentCharacter)
+        greetWithAgent(*session_.AgentCharacter, frameGeometry().topLeft());
 }
 
 void TMainF::FormClose() {
-    listDue_ = false;
-    delete unit_.HesapIsF.data();
-    unit_.HesapIsF = nullptr;
+    processList_.release();
     showHistoryCaption(false);
 }
 
-void TMainF::FormResize() {
-    if (unit_.HesapIsF) DockProcessList(*unit_.HesapIsF, *this, DockInsetResized);
-}
+void TMainF::FormResize() { processList_.followResize(); }
 
 void TMainF::DFWHISTORYClick() {
-    THesapIsF* list = processList();
-    if (list != nullptr) list->setVisible(!list->isVisible());
+    processList_.toggle();
     // Showing the list makes it the active window; the calculator takes the keyboard back.
-    display_->SetFocus();
+    display_->activateWindowAndFocus();
 }
 
 void TMainF::showHistoryCaption(bool listShown) {
     // The key tells the truth whoever showed or hid the list, the window manager included.
-    key(QStringLiteral("DFWHISTORY"))->setText(listShown ? kHistoryOpen : kHistoryClosed);
+    key(KeyId::DFWHISTORY)->setText(listShown ? kHistoryOpen : kHistoryClosed);
 }
 
-QStringList TMainF::tapeLines() const {
-    // A list still due holds an empty tape.
-    return unit_.HesapIsF ? unit_.HesapIsF->Lines() : QStringList();
-}
+QStringList TMainF::tapeLines() const { return processList_.lines(); }
 
-void TMainF::AppendTapeLine(const std::string& line) {
-    if (THesapIsF* list = processList()) list->AppendLine(fromUtf8(line));
-}
+void TMainF::AppendTapeLine(const std::string& line) { processList_.appendLine(fromUtf8(line)); }
 
-void TMainF::ClearTape() {
-    if (THesapIsF* list = processList()) list->Clear();
-}
+void TMainF::ClearTape() { processList_.clear(); }

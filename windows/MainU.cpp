@@ -6,13 +6,12 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "CalculatorError.h"
 #include "DragLabel.h"
-#include "EngineError.h"
 #include "ErrorHandler.h"
 #include "FlatKeyButton.h"
 #include "Fonts.h"
 #include "ImageForm.h"
-#include "KeyTable.h"
 #include "LogoImage.h"
 #include "SegmentDisplay.h"
 
@@ -36,81 +35,81 @@ QLabel* makeAquaLabel(QWidget* parent, const char* name, int pixelSize) {
     return label;
 }
 
-QFont keyFont(const KeySpec& spec) {
-    switch (spec.face) {
+QFont keyFont(const KeyRow& row) {
+    switch (row.face) {
         case KeyFace::Arial:
-            return designFont(QStringLiteral("Arial"), spec.pixelSize);
+            return designFont(QStringLiteral("Arial"), row.pixelSize);
         case KeyFace::Radical:
-            return radicalFont(spec.pixelSize);
+            return radicalFont(row.pixelSize);
     }
     return {};
 }
 
-QString accessibleNameOf(const KeySpec& spec) {
-    if (spec.spoken != nullptr) return QString::fromUtf8(spec.spoken);
-    if (spec.hint[0] != '\0') return QString::fromUtf8(spec.hint);
-    return QString::fromUtf8(spec.caption);
-}
-
 }  // namespace
 
-TMainF::TMainF(MainUnit& unit, QWidget* parent)
+TMainF::TMainF(SessionState& session, QWidget* parent)
     // A plain window rather than a dialog, so that task bars list it.
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint),
-      unit_(unit),
-      engine_(unit.calc, *this) {
+      session_(session),
+      engine_(session.calc, *this),
+      processList_(*this, *this, session.HesapIsF) {
     installFontSubstitutions();
     setObjectName(QStringLiteral("MainF"));
     // The window has no title bar, but task bars list it by its title.
-    setWindowTitle(QString::fromUtf8(ApplicationTitle));
+    setWindowTitle(QString::fromUtf8(kApplicationTitle));
     setFixedSize(kClientSize);
     // Hints show even while the display of this window holds the focus.
     setAttribute(Qt::WA_AlwaysShowToolTips);
     makeControls();
-    imageForm_->shapeWindow(*this);
+    skin_->shapeWindow(*this);
+    connect(&processList_, &ProcessListKeeper::shownChanged, this, &TMainF::showHistoryCaption);
 }
 
 TMainF::~TMainF() = default;
 
 void TMainF::makeControls() {
-    imageForm_ = new ImageForm(this);
-    label2_ = new DragLabel(this);
-    label2_->setObjectName(QStringLiteral("Label2"));
-    label2_->setGeometry(rect());
-    for (const KeySpec& spec : KeyTable) makeKey(spec);
+    skin_ = new ImageForm(this);
+    dragSurface_ = new DragLabel(this);
+    dragSurface_->setObjectName(QStringLiteral("Label2"));
+    dragSurface_->setGeometry(rect());
+    for (const KeyRow& row : kKeyLayout) makeKey(row);
     makeLabels();
-    image2_ = new LogoImage(this, QRect(33, 123, 124, 26));
+    logo_ = new LogoImage(this, QRect(33, 123, 124, 26));
+    logo_->setObjectName(QStringLiteral("Image2"));
     display_ = new SegmentDisplay(this);
     display_->setGeometry(38, 50, 210, 33);
 }
 
-void TMainF::makeKey(const KeySpec& spec) {
+void TMainF::makeKey(const KeyRow& row) {
     auto* button = new FlatKeyButton(this);
-    button->setObjectName(QString::fromLatin1(spec.name));
-    button->setGeometry(spec.left, spec.top, spec.width, spec.height);
-    button->setText(QString::fromUtf8(spec.caption));
-    button->setFont(keyFont(spec));
-    button->setColor(QColor::fromRgb(spec.color));
-    button->setRaiseColor(QColor::fromRgb(spec.raiseColor));
-    button->setToolTip(QString::fromUtf8(spec.hint));
-    button->setAccessibleName(accessibleNameOf(spec));
-    connect(button, &QAbstractButton::clicked, this,
-            [this, handler = spec.handler] { dispatch(handler); });
+    button->setObjectName(QString::fromLatin1(row.objectName));
+    button->setGeometry(row.geometry);
+    button->setText(QString::fromUtf8(row.caption));
+    button->setFont(keyFont(row));
+    button->setColor(QColor::fromRgb(row.color));
+    button->setRaiseColor(QColor::fromRgb(row.raiseColor));
+    button->setToolTip(QString::fromUtf8(row.hint));
+    button->setAccessibleName(QString::fromUtf8(row.accessibleName));
+    connect(button, &QAbstractButton::clicked, this, [this, id = row.id] { runKey(id); });
 }
 
 void TMainF::makeLabels() {
-    label1_ = makeAquaLabel(this, "Label1", 13);  // 10 points
+    memoryLabel_ = makeAquaLabel(this, "Label1", 13);  // 10 points
     // Empty until the memory holds a value, when SetMemoryLabel sizes it to its text. Sized by
     // hand here: measuring an empty text would load the font database before the window is up.
-    label1_->setGeometry(211, 125, 0, 0);
-    labelCAP_ = makeAquaLabel(this, "LabelCAP", 16);  // 12 points
-    labelCAP_->setGeometry(54, 21, 187, 20);
-    labelCAP_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    labelCAP_->setText(QStringLiteral("VERDIKON"));
+    memoryLabel_->setGeometry(211, 125, 0, 0);
+    captionLabel_ = makeAquaLabel(this, "LabelCAP", 16);  // 12 points
+    captionLabel_->setGeometry(54, 21, 187, 20);
+    captionLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    captionLabel_->setText(QStringLiteral("VERDIKON"));
 }
 
-FlatKeyButton* TMainF::key(const QString& name) const {
-    return findChild<FlatKeyButton*>(name, Qt::FindDirectChildrenOnly);
+FlatKeyButton* TMainF::key(const QString& objectName) const {
+    return findChild<FlatKeyButton*>(objectName, Qt::FindDirectChildrenOnly);
+}
+
+FlatKeyButton* TMainF::key(KeyId id) const {
+    return key(QString::fromLatin1(keyRow(id).objectName));
 }
 
 void TMainF::dispatch(void (TMainF::*handler)()) {
@@ -136,16 +135,16 @@ void TMainF::centreOnDesktop() {
 
 void TMainF::ShowText(const std::string& text) { display_->setIndicatorstring(fromUtf8(text)); }
 
-void TMainF::FocusDisplay() { display_->SetFocus(); }
+void TMainF::FocusDisplay() { display_->activateWindowAndFocus(); }
 
 void TMainF::SetMemoryLabel(const std::string& text) {
-    label1_->setText(fromUtf8(text));
-    label1_->adjustSize();
+    memoryLabel_->setText(fromUtf8(text));
+    memoryLabel_->adjustSize();
 }
 
 void TMainF::SetClipboardText(const std::string& text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (clipboard == nullptr) throw EngineError(ErrorText::ClipboardBusy);
+    if (clipboard == nullptr) throw CalculatorError(ErrorText::ClipboardBusy);
     clipboard->setText(fromUtf8(text), QClipboard::Clipboard);
 }
 

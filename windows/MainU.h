@@ -2,14 +2,14 @@
 
 #include <QDialog>
 
-#include <memory>
 #include <string>
 
 #include "CalcEngine.h"
 #include "EngineOutput.h"
 #include "HesapIsU.h"
-#include "KeyboardMap.h"
-#include "MainUnit.h"
+#include "KeyLayout.h"
+#include "ProcessListKeeper.h"
+#include "SessionState.h"
 
 class DragLabel;
 class FlatKeyButton;
@@ -17,7 +17,6 @@ class ImageForm;
 class LogoImage;
 class QLabel;
 class SegmentDisplay;
-struct KeySpec;
 
 // The calculator window: a frameless window in the shape of the calculator body, with the segment
 // display, the 28 keys, the caption and memory labels and the logo. Each key runs one click
@@ -28,21 +27,22 @@ class TMainF : public QDialog, public EngineOutput, public KeyForwardTarget {
     Q_OBJECT
 
 public:
-    explicit TMainF(MainUnit& unit, QWidget* parent = nullptr);
+    explicit TMainF(SessionState& session, QWidget* parent = nullptr);
     ~TMainF() override;
 
-    MainUnit& unit() { return unit_; }
-    CalcEngine& engine() { return engine_; }
+    // For comparing the state a key press leaves with the state its click leaves.
+    const CalcEngine& engine() const { return engine_; }
     SegmentDisplay* display() const { return display_; }
-    QLabel* label1() const { return label1_; }
-    QLabel* labelCAP() const { return labelCAP_; }
-    FlatKeyButton* key(const QString& name) const;
+    QLabel* memoryLabel() const { return memoryLabel_; }
+    QLabel* captionLabel() const { return captionLabel_; }
+    FlatKeyButton* key(KeyId id) const;
+    FlatKeyButton* key(const QString& objectName) const;
     // The tape as the process list holds it; empty while there is no list.
     QStringList tapeLines() const;
 
-    // Runs a click handler under the application's error handling. Every key button and every
-    // key press goes through here.
-    void dispatch(void (TMainF::*handler)());
+    // Runs the key's click handler under the application's error handling. Every key button and
+    // every key press goes through here.
+    void runKey(KeyId id);
 
     // EngineOutput
     void ShowText(const std::string& text) override;
@@ -54,7 +54,7 @@ public:
 
 public slots:
     // Click handlers, one per key. Called directly they raise errors to the caller; through
-    // dispatch() the errors are shown to the user.
+    // runKey() the errors are shown to the user.
     void DFW0Click();
     void DFW1Click();
     void DFW2Click();
@@ -107,24 +107,21 @@ protected:
 
 private:
     void makeControls();
-    void makeKey(const KeySpec& spec);
+    void makeKey(const KeyRow& row);
     void makeLabels();
     void centreOnDesktop();
-    static void (TMainF::*clickHandler(KeyHandler handler))();
-    void runKeyHandler(KeyHandler handler);
+    void dispatch(void (TMainF::*handler)());
     void showHistoryCaption(bool listShown);
     void showing();
-    // The current list, made first if FormShow asked for a fresh one; null after FormClose.
-    THesapIsF* processList();
 
-    MainUnit& unit_;
+    SessionState& session_;
     CalcEngine engine_;
-    ImageForm* imageForm_ = nullptr;
-    DragLabel* label2_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QLabel* labelCAP_ = nullptr;
-    LogoImage* image2_ = nullptr;
+    ProcessListKeeper processList_;
+    ImageForm* skin_ = nullptr;
+    DragLabel* dragSurface_ = nullptr;
+    QLabel* memoryLabel_ = nullptr;
+    QLabel* captionLabel_ = nullptr;
+    LogoImage* logo_ = nullptr;
     SegmentDisplay* display_ = nullptr;
     bool shownBefore_ = false;
-    bool listDue_ = false;  // FormShow asked for a fresh list that is not made yet
 };

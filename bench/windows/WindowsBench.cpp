@@ -23,7 +23,7 @@ void BM_RegionFromSkin(benchmark::State& state) {
 BENCHMARK(BM_RegionFromSkin);
 
 void BM_MakeWindow(benchmark::State& state) {
-    MainUnit unit;
+    SessionState unit;
     for (auto _ : state) {
         TMainF window(unit);
         benchmark::DoNotOptimize(window.key(QStringLiteral("DFW1")));
@@ -32,7 +32,7 @@ void BM_MakeWindow(benchmark::State& state) {
 BENCHMARK(BM_MakeWindow);
 
 void BM_PaintWindow(benchmark::State& state) {
-    MainUnit unit;
+    SessionState unit;
     TMainF window(unit);
     const qreal ratio = static_cast<qreal>(state.range(0));
     QImage target(window.size() * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -45,7 +45,7 @@ void BM_PaintWindow(benchmark::State& state) {
 BENCHMARK(BM_PaintWindow)->Arg(1)->Arg(2);
 
 void BM_DigitClick(benchmark::State& state) {
-    MainUnit unit;
+    SessionState unit;
     TMainF window(unit);
     FlatKeyButton* one = window.key(QStringLiteral("DFW1"));
     FlatKeyButton* clear = window.key(QStringLiteral("DFWC"));

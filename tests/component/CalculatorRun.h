@@ -18,7 +18,7 @@ class CalculatorRun : public QObject {
 public:
     using Step = std::function<void(TMainF&)>;
 
-    CalculatorRun(MainUnit& unit, Step during) : unit_(unit), during_(std::move(during)) {
+    CalculatorRun(SessionState& unit, Step during) : unit_(unit), during_(std::move(during)) {
         connect(&poll_, &QTimer::timeout, this, &CalculatorRun::check);
         poll_.start(5);
         watchdog_.setSingleShot(true);
@@ -45,7 +45,7 @@ private:
         if (!unit_.MainF.isNull()) unit_.MainF->close();
     }
 
-    MainUnit& unit_;
+    SessionState& unit_;
     Step during_;
     QTimer poll_;
     QTimer watchdog_;

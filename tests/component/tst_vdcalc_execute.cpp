@@ -23,7 +23,7 @@ struct UnitOptions {
     AgentCharacterRef character;
 };
 
-UnitOptions optionsOf(const MainUnit& unit) {
+UnitOptions optionsOf(const SessionState& unit) {
     return {unit.ShowProcessList, unit.calc.CopyToClipboard, unit.AgentEnabled,
             unit.AgentCharacter};
 }
@@ -78,7 +78,7 @@ void VdCalcExecuteTest::optionsAreCopiedAtEachRun() {
     QFETCH(bool, agentOkey);
     QFETCH(bool, withCharacter);
 
-    MainUnit unit;
+    SessionState unit;
     TVdCalc calc(unit);
     const AgentCharacterRef character =
         withCharacter ? std::make_shared<SilentCharacter>() : AgentCharacterRef{};
@@ -106,7 +106,7 @@ void VdCalcExecuteTest::optionsAreCopiedAtEachRun() {
 }
 
 void VdCalcExecuteTest::propertyChangedDuringARunWaitsForTheNext() {
-    MainUnit unit;
+    SessionState unit;
     TVdCalc calc(unit);
     bool listDuringRun = false;
     CalculatorRun run(unit, [&](TMainF&) {
@@ -126,7 +126,7 @@ void VdCalcExecuteTest::propertyChangedDuringARunWaitsForTheNext() {
 }
 
 void VdCalcExecuteTest::twoRunsAreIndependent() {
-    MainUnit unit;
+    SessionState unit;
     TVdCalc calc(unit);
     calc.setClipBoardCopy(false);
 
@@ -137,9 +137,9 @@ void VdCalcExecuteTest::twoRunsAreIndependent() {
         firstWindow = &window;
         clickKeys(window,
                   {"DFW1", "DFW2", "DFWM1", "DFWAARTI", "DFW3", "DFWTOP", "DFW4", "DFWNOKTA"});
-        QVERIFY(window.engine().MemoryCell().Held() != 0);
+        QVERIFY(!window.engine().MemoryCell().PlainText().empty());
         QVERIFY(unit.HesapIsF);
-        QCOMPARE(unit.HesapIsF->Lines(), QStringList{QStringLiteral("12 + 3 = 15")});
+        QCOMPARE(unit.HesapIsF->lines(), QStringList{QStringLiteral("12 + 3 = 15")});
         left = unit.calc;
     });
     calc.Execute();
@@ -152,12 +152,12 @@ void VdCalcExecuteTest::twoRunsAreIndependent() {
     CalculatorRun second(unit, [&](TMainF& window) {
         QVERIFY(&window != firstWindow.data());
         const CalcEngine& engine = window.engine();
-        QCOMPARE(engine.EntryCell().Held(), 0.0L);
-        QCOMPARE(engine.OperandCell().Held(), 0.0L);
-        QCOMPARE(engine.ResultCell().Held(), 0.0L);
-        QCOMPARE(engine.MemoryCell().Held(), 0.0L);
+        QCOMPARE(engine.EntryCell().FormattedText(), "0");
+        QCOMPARE(engine.OperandCell().FormattedText(), "0");
+        QCOMPARE(engine.ResultCell().FormattedText(), "0");
+        QCOMPARE(engine.MemoryCell().FormattedText(), "0");
         QTRY_VERIFY(unit.HesapIsF);  // made at the first activation
-        QVERIFY(unit.HesapIsF->Lines().isEmpty());
+        QVERIFY(unit.HesapIsF->lines().isEmpty());
         QCOMPARE(unit.calc.NewEntry, left.NewEntry);
         QCOMPARE(unit.calc.PendingOp, left.PendingOp);
         QCOMPARE(unit.calc.PendingDecimal, left.PendingDecimal);
@@ -184,12 +184,12 @@ void VdCalcExecuteTest::captionShowsCalcCaptionInCalcFont() {
     QFETCH(QString, caption);
     QFETCH(CaptionFont, font);
 
-    MainUnit unit;
+    SessionState unit;
     TVdCalc calc(unit);
     calc.setCalcCaption(caption);
     calc.setCalcFont(font);
     CalculatorRun run(unit, [&](TMainF& window) {
-        QLabel& label = *window.labelCAP();
+        QLabel& label = *window.captionLabel();
         QCOMPARE(label.text(), caption);
         QCOMPARE(label.font().family(), font.font.family());
         QCOMPARE(label.font().pixelSize(), font.font.pixelSize());
@@ -203,15 +203,15 @@ void VdCalcExecuteTest::captionShowsCalcCaptionInCalcFont() {
 }
 
 void VdCalcExecuteTest::editsOfTheOwnFontReachTheNextRun() {
-    MainUnit unit;
+    SessionState unit;
     TVdCalc calc(unit);
     calc.calcFont().color = QColor(0xFF, 0x40, 0x40);
     calc.calcFont().font.setPixelSize(14);
     QColor shown;
     int size = 0;
     CalculatorRun run(unit, [&](TMainF& window) {
-        shown = window.labelCAP()->palette().color(QPalette::WindowText);
-        size = window.labelCAP()->font().pixelSize();
+        shown = window.captionLabel()->palette().color(QPalette::WindowText);
+        size = window.captionLabel()->font().pixelSize();
     });
     calc.Execute();
     QCOMPARE(shown, QColor(0xFF, 0x40, 0x40));
@@ -220,7 +220,7 @@ void VdCalcExecuteTest::editsOfTheOwnFontReachTheNextRun() {
 
 void VdCalcExecuteTest::windowCarriesTheApplicationTitle() {
     // The task bar lists the calculator under its window's title.
-    MainUnit unit;
+    SessionState unit;
     TVdCalc calc(unit);
     QString title;
     CalculatorRun run(unit, [&](TMainF& window) { title = window.windowTitle(); });

@@ -2,8 +2,8 @@
 #include <QMetaProperty>
 #include <QTest>
 
-#include "EngineError.h"
-#include "MainUnit.h"
+#include "CalculatorError.h"
+#include "SessionState.h"
 #include "VdCalc.h"
 
 class VdCalcPropertiesTest : public QObject {
@@ -21,7 +21,7 @@ private slots:
     void agentCharIsACountedReference();
 
 private:
-    MainUnit unit_;
+    SessionState unit_;
 };
 
 void VdCalcPropertiesTest::propertiesInTheirOrder() {
@@ -126,7 +126,7 @@ void VdCalcPropertiesTest::noFontRaisesAndKeepsTheOwnFont() {
     try {
         calc.setCalcFont(nullptr);
         QFAIL("setting no font must raise");
-    } catch (const EngineError& error) {
+    } catch (const CalculatorError& error) {
         QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Cannot assign a nil to a TFont"));
     }
     QCOMPARE(calc.calcFont(), before);

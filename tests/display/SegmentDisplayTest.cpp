@@ -325,7 +325,7 @@ void SegmentDisplayTest::keysGoOnToTheWindow() {
     auto* display = new SegmentDisplay(&window);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    display->SetFocus();
+    display->activateWindowAndFocus();
     QTRY_VERIFY(display->hasFocus());
     QTest::keyClick(display, Qt::Key_5);
     QTest::keyClick(display, Qt::Key_Plus);
@@ -354,7 +354,7 @@ void SegmentDisplayTest::setFocusActivatesItsWindow() {
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
 
-    display->SetFocus();
+    display->activateWindowAndFocus();
     QTRY_COMPARE(QApplication::activeWindow(), &main);
     QTRY_VERIFY(display->hasFocus());
 }

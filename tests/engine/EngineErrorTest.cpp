@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "CalculatorError.h"
 #include "CaseName.h"
-#include "EngineError.h"
 #include "KeySequence.h"
 
 namespace {

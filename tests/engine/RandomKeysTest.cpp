@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineError.h"
+#include "CalculatorError.h"
 #include "KeyReplay.h"
 #include "NumberText.h"
 #include "TypedEntry.h"

@@ -16,7 +16,7 @@ private slots:
 };
 
 void HostWindowTest::holdsVdCalc1WithItsStoredValues() {
-    MainUnit unit;
+    SessionState unit;
     TCMainF host(unit);
     QCOMPARE(host.objectName(), QStringLiteral("CMainF"));
     QVERIFY(host.VdCalc1 != nullptr);
@@ -31,7 +31,7 @@ void HostWindowTest::holdsVdCalc1WithItsStoredValues() {
 }
 
 void HostWindowTest::keepsNothingOfItselfOnTheScreen() {
-    MainUnit unit;
+    SessionState unit;
     TCMainF host(unit);
     QVERIFY(host.isWindow());
     QVERIFY(host.windowFlags() & Qt::FramelessWindowHint);
@@ -57,7 +57,7 @@ protected:
 }  // namespace
 
 void HostWindowTest::runsTheCalculatorOnceAndCloses() {
-    MainUnit unit;
+    SessionState unit;
     TCMainF host(unit);
     CloseCounter counter;
     host.installEventFilter(&counter);

@@ -54,7 +54,7 @@ private slots:
         QFETCH(QPoint, mainTopLeft);
         QFETCH(QStringList, calls);
         FakeCharacter character;
-        GreetWithAgent(character, mainTopLeft);
+        greetWithAgent(character, mainTopLeft);
         QCOMPARE(character.calls, calls);
     }
 
@@ -83,7 +83,7 @@ private slots:
         character.moveThrows = moveThrows;
         character.playStatus = playStatus;
         character.playThrows = playThrows;
-        GreetWithAgent(character, {100, 200});  // must not throw
+        greetWithAgent(character, {100, 200});  // must not throw
         QCOMPARE(character.calls, calls);
     }
 };

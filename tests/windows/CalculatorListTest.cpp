@@ -23,7 +23,7 @@ namespace {
 // Records the greeting's calls and whether the process list was open when each came.
 class FakeCharacter : public IAgentCtlCharacterEx {
 public:
-    explicit FakeCharacter(MainUnit& unit) : unit_(unit) {}
+    explicit FakeCharacter(SessionState& unit) : unit_(unit) {}
     std::int32_t MoveTo(std::int16_t x, std::int16_t y, AgentVariant speed) override {
         calls << QStringLiteral("MoveTo(%1, %2, %3)%4")
                      .arg(x)
@@ -43,7 +43,7 @@ private:
     QString listState() const {
         return unit_.HesapIsF && unit_.HesapIsF->isVisible() ? " list open" : " list closed";
     }
-    MainUnit& unit_;
+    SessionState& unit_;
 };
 
 // Closes any message box that comes up and keeps its text, so a test never hangs on one.
@@ -66,7 +66,7 @@ private:
 
 // One calculator state and its window.
 struct Calculator {
-    MainUnit unit;
+    SessionState unit;
     std::unique_ptr<TMainF> window;
 
     explicit Calculator(bool showList = false) {
@@ -95,7 +95,7 @@ struct Calculator {
         const CalcState& calc = engine.State();
         return {"display " + window->display()->indicatorstring(),
                 "tape " + window->tapeLines().join(" | "),
-                "memory label " + window->label1()->text(),
+                "memory label " + window->memoryLabel()->text(),
                 "history key " + caption(),
                 "cells " + QString::fromStdString(engine.EntryCell().PlainText() + " " +
                                                   engine.OperandCell().PlainText() + " " +
@@ -268,7 +268,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(QString, text);
-        QFETCH(QStringList, handlers);
+        QFETCH(QStringList, keys);
         const bool inTheList = QByteArray(QTest::currentDataTag()).startsWith("list: ");
 
         Calculator typed, clicked;
@@ -278,14 +278,14 @@ private slots:
             calc->click(kBusy);
         }
         const QStringList before = clicked.state();
-        for (QString handler : handlers) clicked.click(handler.remove("Click"));
+        for (const QString& name : keys) clicked.click(name);
 
         QWidget* target = inTheList ? static_cast<QWidget*>(typed.memo()) : typed.window->display();
         QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
         QApplication::sendEvent(target, &event);
         QCOMPARE(typed.state(), clicked.state());
         // Every handler leaves its own mark on the busy state: a key that should act, did.
-        QCOMPARE(typed.state() == before, handlers.isEmpty());
+        QCOMPARE(typed.state() == before, keys.isEmpty());
     }
 
     void errorFromTheKeyboardIsShownAndTheCalculatorGoesOn() {

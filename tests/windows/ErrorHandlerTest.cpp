@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "EngineError.h"
+#include "CalculatorError.h"
 #include "ErrorHandler.h"
 
 namespace {
@@ -88,7 +88,7 @@ void ErrorHandlerTest::errorIsShownAndTheProgramGoesOn() {
     watchForMessageBox(seen);
     bool after = false;
 
-    runGuarded(&parent, [] { throw EngineError(ErrorText::Overflow); });
+    runGuarded(&parent, [] { throw CalculatorError(ErrorText::Overflow); });
     after = true;
 
     QVERIFY(seen.shown);

@@ -6,7 +6,7 @@
 
 #include "KeyboardMap.h"
 
-// One table of key presses and the click handlers they must run, key-code map first. The texts
+// One table of key presses and the keys they must run, key-code map first. The texts
 // are what X11 delivers for each press; a few rows leave the text empty, as some platforms do for
 // Backspace, Escape and Return.
 namespace keytable {
@@ -15,14 +15,14 @@ inline void AddColumns() {
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QStringList>("handlers");
+    QTest::addColumn<QStringList>("keys");
 }
 
 // Row names start with `prefix`, so the table can be added more than once to one test.
 inline void AddRows(const QByteArray& prefix = {}) {
     const auto Row = [&prefix](const char* name, int key, Qt::KeyboardModifiers modifiers,
-                               const QString& text, const QStringList& handlers) {
-        QTest::newRow((prefix + name).constData()) << key << modifiers << text << handlers;
+                               const QString& text, const QStringList& keys) {
+        QTest::newRow((prefix + name).constData()) << key << modifiers << text << keys;
     };
     const Qt::KeyboardModifiers none = Qt::NoModifier;
     const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
@@ -34,28 +34,28 @@ inline void AddRows(const QByteArray& prefix = {}) {
     for (int digit = 1; digit <= 9; ++digit) {
         const QByteArray name = "digit " + QByteArray::number(digit);
         Row(name.constData(), Qt::Key_0 + digit, none, QString::number(digit),
-            {QStringLiteral("DFW%1Click").arg(digit)});
+            {QStringLiteral("DFW%1").arg(digit)});
     }
-    Row("digit 0", Qt::Key_0, none, "0", {"DFW0Click"});
-    Row("comma", Qt::Key_Comma, none, ",", {"DFWNOKTAClick"});
-    Row("backspace", Qt::Key_Backspace, none, "\b", {"DFWSILClick"});
-    Row("escape", Qt::Key_Escape, none, "\x1b", {"DFWCClick"});
-    Row("percent", Qt::Key_Percent, shift, "%", {"DFWYUZDEClick"});
-    Row("minus", Qt::Key_Minus, none, "-", {"DFWEKSIClick"});
-    Row("plus", Qt::Key_Plus, shift, "+", {"DFWAARTIClick"});
-    Row("slash", Qt::Key_Slash, shift, "/", {"DFWBOLUClick"});
-    Row("asterisk", Qt::Key_Asterisk, shift, "*", {"DFWCARPIClick"});
-    Row("return", Qt::Key_Return, none, "\r", {"DFWTOPClick"});
-    Row("at sign", Qt::Key_At, shift, "@", {"DFWKAREClick"});
+    Row("digit 0", Qt::Key_0, none, "0", {"DFW0"});
+    Row("comma", Qt::Key_Comma, none, ",", {"DFWNOKTA"});
+    Row("backspace", Qt::Key_Backspace, none, "\b", {"DFWSIL"});
+    Row("escape", Qt::Key_Escape, none, "\x1b", {"DFWC"});
+    Row("percent", Qt::Key_Percent, shift, "%", {"DFWYUZDE"});
+    Row("minus", Qt::Key_Minus, none, "-", {"DFWEKSI"});
+    Row("plus", Qt::Key_Plus, shift, "+", {"DFWAARTI"});
+    Row("slash", Qt::Key_Slash, shift, "/", {"DFWBOLU"});
+    Row("asterisk", Qt::Key_Asterisk, shift, "*", {"DFWCARPI"});
+    Row("return", Qt::Key_Return, none, "\r", {"DFWTOP"});
+    Row("at sign", Qt::Key_At, shift, "@", {"DFWKARE"});
 
     // Key-code map, in its order.
-    Row("delete", Qt::Key_Delete, none, "\x7f", {"DFWCEClick"});
-    Row("ctrl+keypad plus", Qt::Key_Plus, ctrl | pad, "+", {"DFWM1Click"});
-    Row("ctrl+keypad minus", Qt::Key_Minus, ctrl | pad, "-", {"DFWM2Click"});
-    Row("ctrl+g", Qt::Key_G, ctrl, "\x07", {"DFWMRClick"});
-    Row("ctrl+d", Qt::Key_D, ctrl, "\x04", {"DFWMCClick"});
-    Row("ctrl+keypad 0", Qt::Key_0, ctrl | pad, "0", {"DFWCIFT0Click"});
-    Row("ctrl+t", Qt::Key_T, ctrl, "\x14", {"DFWHISTORYClick"});
+    Row("delete", Qt::Key_Delete, none, "\x7f", {"DFWCE"});
+    Row("ctrl+keypad plus", Qt::Key_Plus, ctrl | pad, "+", {"DFWM1"});
+    Row("ctrl+keypad minus", Qt::Key_Minus, ctrl | pad, "-", {"DFWM2"});
+    Row("ctrl+g", Qt::Key_G, ctrl, "\x07", {"DFWMR"});
+    Row("ctrl+d", Qt::Key_D, ctrl, "\x04", {"DFWMC"});
+    Row("ctrl+keypad 0", Qt::Key_0, ctrl | pad, "0", {"DFWCIFT0"});
+    Row("ctrl+t", Qt::Key_T, ctrl, "\x14", {"DFWHISTORY"});
 
     // Keys that no row names.
     Row("full stop", Qt::Key_Period, none, ".", {});
@@ -67,25 +67,25 @@ inline void AddRows(const QByteArray& prefix = {}) {
     Row("page down", Qt::Key_PageDown, none, "", {});
 
     // Modifiers the rows do not look at, and keys that act through their characters.
-    Row("shift+delete", Qt::Key_Delete, shift, "\x7f", {"DFWCEClick"});
-    Row("ctrl+delete", Qt::Key_Delete, ctrl, "\x7f", {"DFWCEClick"});
-    Row("alt+delete", Qt::Key_Delete, alt, "\x7f", {"DFWCEClick"});
-    Row("keypad delete", Qt::Key_Delete, pad, "\x7f", {"DFWCEClick"});
-    Row("ctrl+shift+t", Qt::Key_T, ctrl | shift, "\x14", {"DFWHISTORYClick"});
-    Row("ctrl+alt+t", Qt::Key_T, ctrl | alt, "\x14", {"DFWHISTORYClick"});
-    Row("keypad 0", Qt::Key_0, pad, "0", {"DFW0Click"});
-    Row("keypad 7", Qt::Key_7, pad, "7", {"DFW7Click"});
-    Row("keypad plus", Qt::Key_Plus, pad, "+", {"DFWAARTIClick"});
-    Row("keypad minus", Qt::Key_Minus, pad, "-", {"DFWEKSIClick"});
-    Row("keypad slash", Qt::Key_Slash, pad, "/", {"DFWBOLUClick"});
-    Row("keypad asterisk", Qt::Key_Asterisk, pad, "*", {"DFWCARPIClick"});
-    Row("keypad enter", Qt::Key_Enter, pad, "\r", {"DFWTOPClick"});
-    Row("ctrl+h is a backspace", Qt::Key_H, ctrl, "\b", {"DFWSILClick"});
-    Row("ctrl+return", Qt::Key_Return, ctrl, "\r", {"DFWTOPClick"});
-    Row("altgr at sign", Qt::Key_At, ctrl | alt, "@", {"DFWKAREClick"});
-    Row("backspace without text", Qt::Key_Backspace, none, "", {"DFWSILClick"});
-    Row("escape without text", Qt::Key_Escape, none, "", {"DFWCClick"});
-    Row("return without text", Qt::Key_Return, none, "", {"DFWTOPClick"});
+    Row("shift+delete", Qt::Key_Delete, shift, "\x7f", {"DFWCE"});
+    Row("ctrl+delete", Qt::Key_Delete, ctrl, "\x7f", {"DFWCE"});
+    Row("alt+delete", Qt::Key_Delete, alt, "\x7f", {"DFWCE"});
+    Row("keypad delete", Qt::Key_Delete, pad, "\x7f", {"DFWCE"});
+    Row("ctrl+shift+t", Qt::Key_T, ctrl | shift, "\x14", {"DFWHISTORY"});
+    Row("ctrl+alt+t", Qt::Key_T, ctrl | alt, "\x14", {"DFWHISTORY"});
+    Row("keypad 0", Qt::Key_0, pad, "0", {"DFW0"});
+    Row("keypad 7", Qt::Key_7, pad, "7", {"DFW7"});
+    Row("keypad plus", Qt::Key_Plus, pad, "+", {"DFWAARTI"});
+    Row("keypad minus", Qt::Key_Minus, pad, "-", {"DFWEKSI"});
+    Row("keypad slash", Qt::Key_Slash, pad, "/", {"DFWBOLU"});
+    Row("keypad asterisk", Qt::Key_Asterisk, pad, "*", {"DFWCARPI"});
+    Row("keypad enter", Qt::Key_Enter, pad, "\r", {"DFWTOP"});
+    Row("ctrl+h is a backspace", Qt::Key_H, ctrl, "\b", {"DFWSIL"});
+    Row("ctrl+return", Qt::Key_Return, ctrl, "\r", {"DFWTOP"});
+    Row("altgr at sign", Qt::Key_At, ctrl | alt, "@", {"DFWKARE"});
+    Row("backspace without text", Qt::Key_Backspace, none, "", {"DFWSIL"});
+    Row("escape without text", Qt::Key_Escape, none, "", {"DFWC"});
+    Row("return without text", Qt::Key_Return, none, "", {"DFWTOP"});
 }
 
 }  // namespace keytable

@@ -4,7 +4,7 @@
 #include "KeyboardMap.h"
 #include "KeyboardMapCases.h"
 
-// The keyboard map on its own: which handlers a key press names, key-code rows first.
+// The keyboard map on its own: which keys a key press names, key-code rows first.
 class KeyboardMapTest : public QObject {
     Q_OBJECT
 
@@ -17,23 +17,27 @@ private slots:
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(QString, text);
-        QFETCH(QStringList, handlers);
+        QFETCH(QStringList, keys);
 
         const QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
         QStringList ran;
-        const auto record = [&ran](KeyHandler handler) { ran << KeyHandlerName(handler); };
-        RunKeyCodeMap(event, record);
-        RunCharacterMap(event, record);
-        QCOMPARE(ran, handlers);
+        const auto record = [&ran](KeyId id) { ran << keyRow(id).objectName; };
+        runKeyCodeMap(event, record);
+        runCharacterMap(event, record);
+        QCOMPARE(ran, keys);
     }
 
-    void everyHandlerHasItsOwnRow() {
-        QStringList names;
-        for (const CharacterRow& row : CharacterMap) names << KeyHandlerName(row.handler);
-        for (const KeyCodeRow& row : KeyCodeMap) names << KeyHandlerName(row.handler);
-        QCOMPARE(names.size(), 27);
-        names.removeDuplicates();
-        QCOMPARE(names.size(), 27);
+    // Every key but the close key is on the keyboard, each through one row of one map.
+    void everyKeyButCloseHasExactlyOneRow() {
+        QStringList named;
+        for (const CharacterRow& row : kCharacterMap) named << keyRow(row.key).objectName;
+        for (const KeyCodeRow& row : kKeyCodeMap) named << keyRow(row.key).objectName;
+        QStringList expected;
+        for (const KeyRow& key : kKeyLayout)
+            if (key.id != KeyId::DFWAOLButton1) expected << key.objectName;
+        named.sort();
+        expected.sort();
+        QCOMPARE(named, expected);
     }
 };
 

@@ -20,15 +20,11 @@
 
 namespace {
 
-const QColor kBlue(0x34, 0x69, 0xA5);
-const QColor kLightBlue(0x8A, 0xA2, 0xD7);
-const QColor kRed(0xEE, 0x3E, 0x2B);
-const QColor kPalePink(0xFF, 0xCC, 0xCC);
 const QColor kAqua(0x00, 0xFF, 0xFF);
 
 // A fresh calculator state and one shown window on it.
 struct WindowFixture {
-    MainUnit unit;
+    SessionState unit;
     std::unique_ptr<TMainF> window;
 
     WindowFixture() {
@@ -73,8 +69,8 @@ class MainWindowTest : public QObject {
 private slots:
     void initTestCase() { installFontSubstitutions(); }
 
-    void keyLooksAsDesigned_data();
-    void keyLooksAsDesigned();
+    void keyFollowsItsLayoutRow_data();
+    void keyFollowsItsLayoutRow();
     void squareRootKeyShowsTheRadicalSign();
     void keyRunsItsOperation_data();
     void keyRunsItsOperation();
@@ -96,71 +92,29 @@ private slots:
     void errorFromAKeyIsShownAndTheCalculatorGoesOn();
 };
 
-void MainWindowTest::keyLooksAsDesigned_data() {
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<int>("pixelSize");
-    QTest::addColumn<QString>("hint");
-    QTest::addColumn<QColor>("color");
-    QTest::addColumn<QColor>("raiseColor");
-
-    const auto row = [](const char* name, QRect geometry, const char* caption, int pixelSize,
-                        const char* hint, QColor color = kBlue, QColor raise = kLightBlue) {
-        QTest::newRow(name) << geometry << QString::fromUtf8(caption) << pixelSize
-                            << QString::fromUtf8(hint) << color << raise;
-    };
-    row("DFWHISTORY", {8, 11, 18, 29}, "^", 11, "Tüm işlemleri Göster (CTRL+T)");
-    row("DFWAOLButton1", {262, 13, 18, 29}, "X", 11, "Kapat");
-    row("DFW7", {69, 182, 36, 30}, "7", 16, "");
-    row("DFW4", {69, 218, 36, 30}, "4", 16, "");
-    row("DFW1", {69, 255, 36, 30}, "1", 16, "");
-    row("DFWCIFT0", {107, 292, 36, 30}, "00", 16, "Çift Sıfır (Ctrl+0)");
-    row("DFW2", {107, 255, 36, 30}, "2", 16, "");
-    row("DFW5", {107, 218, 36, 30}, "5", 16, "");
-    row("DFW8", {107, 182, 36, 30}, "8", 16, "");
-    row("DFW9", {146, 182, 36, 30}, "9", 16, "");
-    row("DFW6", {146, 218, 36, 30}, "6", 16, "");
-    row("DFWNOKTA", {146, 292, 36, 30}, ".", 16, "");
-    row("DFW3", {146, 255, 36, 30}, "3", 16, "");
-    row("DFWYUZDE", {189, 182, 36, 30}, "%", 16, "Yüzde (%)");
-    row("DFWKARE", {230, 182, 36, 30}, "\u221A", 16, "Karekökü (AltGr+@)");
-    row("DFWBOLU", {230, 218, 36, 30}, "/", 16, "Bölü (/)");
-    row("DFWCARPI", {230, 255, 36, 30}, "*", 16, "Çarpı (*)");
-    row("DFWTOP", {230, 292, 36, 29}, "=", 16, "Toplam (Enter)");
-    row("DFWEKSI", {189, 218, 36, 30}, "-", 16, "Eksi (-)", kRed, kPalePink);
-    row("DFWAARTI", {189, 255, 36, 67}, "+", 16, "Artı (+)");
-    row("DFWSIL", {32, 152, 73, 22}, ">", 11, "Geri Tuşu (BackSpace)");
-    row("DFWMC", {107, 152, 36, 22}, "MC", 11, "Hafızayı Sıfırla (Ctrl+D)");
-    row("DFWMR", {146, 152, 36, 22}, "MR", 11, "Hafızayı Göster (Ctrl+G)");
-    row("DFWM2", {189, 152, 36, 22}, "M-", 11, "Hafızadan Çıkar (Ctrl-)");
-    row("DFWM1", {230, 152, 36, 22}, "M+", 11, "Hafızaya Ekle (Ctrl +)");
-    row("DFW0", {69, 292, 36, 30}, "0", 16, "");
-    row("DFWC", {32, 255, 36, 67}, "C", 11, "Hepsini sıfırla (Esc)");
-    row("DFWCE", {32, 182, 36, 67}, "CE", 11, "Sil (Delete)");
+void MainWindowTest::keyFollowsItsLayoutRow_data() {
+    QTest::addColumn<int>("index");
+    for (const KeyRow& row : kKeyLayout)
+        QTest::newRow(row.objectName) << static_cast<int>(keyIndex(row.id));
 }
 
-void MainWindowTest::keyLooksAsDesigned() {
-    QFETCH(QRect, geometry);
-    QFETCH(QString, caption);
-    QFETCH(int, pixelSize);
-    QFETCH(QString, hint);
-    QFETCH(QColor, color);
-    QFETCH(QColor, raiseColor);
+void MainWindowTest::keyFollowsItsLayoutRow() {
+    QFETCH(int, index);
+    const KeyRow& row = kKeyLayout.at(static_cast<std::size_t>(index));
 
     WindowFixture fixture;
-    const FlatKeyButton* key = fixture.key(QString::fromLatin1(QTest::currentDataTag()));
+    const FlatKeyButton* key = fixture.window->key(row.id);
     QVERIFY(key != nullptr);
-    QCOMPARE(key->geometry(), geometry);
-    QCOMPARE(key->text(), caption);
-    QCOMPARE(key->font().pixelSize(), pixelSize);
+    QCOMPARE(key->objectName(), QString::fromLatin1(row.objectName));
+    QCOMPARE(key->geometry(), row.geometry);
+    QCOMPARE(key->text(), QString::fromUtf8(row.caption));
+    QCOMPARE(key->font().pixelSize(), row.pixelSize);
     QVERIFY(key->font().bold());
-    QCOMPARE(key->toolTip(), hint);
-    QCOMPARE(key->color(), color);
-    QCOMPARE(key->raiseColor(), raiseColor);
+    QCOMPARE(key->toolTip(), QString::fromUtf8(row.hint));
+    QCOMPARE(key->color(), QColor::fromRgb(row.color));
+    QCOMPARE(key->raiseColor(), QColor::fromRgb(row.raiseColor));
     QCOMPARE(key->palette().color(QPalette::ButtonText), QColor(Qt::white));
-    // Screen readers and UI tests find the key by its hint, or by its caption where it has none.
-    if (key->objectName() != QLatin1String("DFWKARE"))
-        QCOMPARE(key->accessibleName(), hint.isEmpty() ? caption : hint);
+    QCOMPARE(key->accessibleName(), QString::fromUtf8(row.accessibleName));
     QCOMPARE(key->focusPolicy(), Qt::NoFocus);
     QCOMPARE(key->cursor().shape(), Qt::PointingHandCursor);
 }
@@ -221,7 +175,7 @@ void MainWindowTest::keyRunsItsOperation() {
     fixture.click(after);
     QCOMPARE(fixture.shown(), display);
     QCOMPARE(fixture.window->tapeLines(), tape);
-    QCOMPARE(fixture.window->label1()->text(), memoryLabel);
+    QCOMPARE(fixture.window->memoryLabel()->text(), memoryLabel);
 }
 
 void MainWindowTest::controlsLieBackToFront() {
@@ -232,10 +186,9 @@ void MainWindowTest::controlsLieBackToFront() {
         const auto* widget = qobject_cast<const QWidget*>(child);
         if (widget != nullptr && !widget->isWindow()) order << widget->objectName();
     }
-    const QStringList expected = keys(
-        "O32ImageForm1 Label2 DFWHISTORY DFWAOLButton1 DFW7 DFW4 DFW1 DFWCIFT0 DFW2 DFW5 DFW8 "
-        "DFW9 DFW6 DFWNOKTA DFW3 DFWYUZDE DFWKARE DFWBOLU DFWCARPI DFWTOP DFWEKSI DFWAARTI DFWSIL "
-        "DFWMC DFWMR DFWM2 DFWM1 DFW0 DFWC DFWCE Label1 LabelCAP Image2 display");
+    QStringList expected = keys("O32ImageForm1 Label2");
+    for (const KeyRow& row : kKeyLayout) expected << QString::fromLatin1(row.objectName);
+    expected << keys("Label1 LabelCAP Image2 display");
     QCOMPARE(order, expected);
 }
 
@@ -261,7 +214,7 @@ void MainWindowTest::controlsSitWhereDesigned() {
 
 void MainWindowTest::labelsLookAsDesigned() {
     WindowFixture fixture;
-    const QLabel* caption = fixture.window->labelCAP();
+    const QLabel* caption = fixture.window->captionLabel();
     QCOMPARE(caption->text(), QStringLiteral("VERDIKON"));
     QCOMPARE(caption->font().pixelSize(), 16);
     QVERIFY(caption->font().bold());
@@ -269,7 +222,7 @@ void MainWindowTest::labelsLookAsDesigned() {
     QCOMPARE(caption->palette().color(QPalette::WindowText), kAqua);
     QVERIFY(!caption->autoFillBackground());
 
-    const QLabel* memory = fixture.window->label1();
+    const QLabel* memory = fixture.window->memoryLabel();
     QCOMPARE(memory->text(), QString());
     QCOMPARE(memory->pos(), QPoint(211, 125));
     QCOMPARE(memory->font().pixelSize(), 13);
@@ -281,7 +234,7 @@ void MainWindowTest::labelsLookAsDesigned() {
 void MainWindowTest::memoryLabelSizesToItsText() {
     WindowFixture fixture;
     fixture.click(keys("DFW5 DFWM1"));
-    const QLabel* memory = fixture.window->label1();
+    const QLabel* memory = fixture.window->memoryLabel();
     QCOMPARE(memory->text(), QStringLiteral("Memory"));
     QCOMPARE(memory->pos(), QPoint(211, 125));
     QVERIFY(memory->width() >= QFontMetrics(memory->font()).horizontalAdvance(memory->text()));

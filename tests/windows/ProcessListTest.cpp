@@ -19,14 +19,14 @@ class RecordingKeys : public KeyForwardTarget {
 public:
     void FormKeyDown(QKeyEvent* event) override {
         keyDowns << event;
-        RunKeyCodeMap(*event, [this](KeyHandler h) { handlers << KeyHandlerName(h); });
+        runKeyCodeMap(*event, [this](KeyId id) { keys << keyRow(id).objectName; });
     }
     void FormKeyPress(QKeyEvent* event) override {
         keyPresses << event;
-        RunCharacterMap(*event, [this](KeyHandler h) { handlers << KeyHandlerName(h); });
+        runCharacterMap(*event, [this](KeyId id) { keys << keyRow(id).objectName; });
     }
     QList<QKeyEvent*> keyDowns, keyPresses;
-    QStringList handlers;
+    QStringList keys;
 };
 
 }  // namespace
@@ -70,7 +70,7 @@ private slots:
         QFETCH(QRect, mainFrame);
         QFETCH(int, inset);
         QFETCH(QPoint, listTopLeft);
-        QCOMPARE(DockedListPosition(mainFrame, 96, inset), listTopLeft);
+        QCOMPARE(dockedListPosition(mainFrame, 96, inset), listTopLeft);
     }
 
     void designOfTheWindow() {
@@ -109,18 +109,18 @@ private slots:
     }
 
     void tapeLines() {
-        QVERIFY(list_->Lines().isEmpty());
-        list_->AppendLine("12 + 3 = 15");
-        list_->AppendLine("15 * 2 = 30");
-        QCOMPARE(list_->Lines(), QStringList({"12 + 3 = 15", "15 * 2 = 30"}));
-        list_->Clear();
-        QVERIFY(list_->Lines().isEmpty());
-        list_->AppendLine("1 + 1 = 2");
-        QCOMPARE(list_->Lines(), QStringList({"1 + 1 = 2"}));
+        QVERIFY(list_->lines().isEmpty());
+        list_->appendLine("12 + 3 = 15");
+        list_->appendLine("15 * 2 = 30");
+        QCOMPARE(list_->lines(), QStringList({"12 + 3 = 15", "15 * 2 = 30"}));
+        list_->clear();
+        QVERIFY(list_->lines().isEmpty());
+        list_->appendLine("1 + 1 = 2");
+        QCOMPARE(list_->lines(), QStringList({"1 + 1 = 2"}));
     }
 
     void linesAddedWhileHiddenAreShownLater() {
-        list_->AppendLine("2 + 2 = 4");
+        list_->appendLine("2 + 2 = 4");
         QVERIFY(!list_->isVisible());
         list_->show();
         QVERIFY(QTest::qWaitForWindowExposed(list_));
@@ -131,7 +131,7 @@ private slots:
         list_->show();
         QVERIFY(QTest::qWaitForWindowExposed(list_));
         for (int i = 1; i <= 30; ++i)
-            list_->AppendLine(QStringLiteral("%1 + 1 = %2").arg(i).arg(i + 1));
+            list_->appendLine(QStringLiteral("%1 + 1 = %2").arg(i).arg(i + 1));
         QScrollBar* bar = memo()->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);
         QCOMPARE(bar->value(), bar->maximum());
@@ -140,8 +140,8 @@ private slots:
     void longLineWrapsOnScreenAndStaysOneLine() {
         list_->show();
         const QString line = "123.456.789.012 + 987.654.321.098 = 1.111.111.110.110 and more words";
-        list_->AppendLine(line);
-        QCOMPARE(list_->Lines(), QStringList{line});
+        list_->appendLine(line);
+        QCOMPARE(list_->lines(), QStringList{line});
         QVERIFY(memo()->document()->firstBlock().layout()->lineCount() > 1);
     }
 
@@ -152,14 +152,14 @@ private slots:
     }
     void keysAreHandedOnOnce() {
         QFETCH(bool, toMemo);
-        list_->AppendLine("12 + 3 = 15");
+        list_->appendLine("12 + 3 = 15");
         QWidget* target = toMemo ? static_cast<QWidget*>(memo()) : list_;
         QKeyEvent event(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
         QApplication::sendEvent(target, &event);
         QCOMPARE(keys_.keyDowns, QList<QKeyEvent*>{&event});
         QCOMPARE(keys_.keyPresses, QList<QKeyEvent*>{&event});
-        QCOMPARE(keys_.handlers, QStringList{"DFW5Click"});
-        QCOMPARE(list_->Lines(), QStringList{"12 + 3 = 15"});
+        QCOMPARE(keys_.keys, QStringList{"DFW5"});
+        QCOMPARE(list_->lines(), QStringList{"12 + 3 = 15"});
     }
 
     void keyboardMapInTheList_data() {
@@ -170,18 +170,18 @@ private slots:
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(QString, text);
-        QFETCH(QStringList, handlers);
-        list_->AppendLine("7 - 2 = 5");
+        QFETCH(QStringList, keys);
+        list_->appendLine("7 - 2 = 5");
         QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
         QApplication::sendEvent(memo(), &event);
-        QCOMPARE(keys_.handlers, handlers);
-        QCOMPARE(list_->Lines(), QStringList{"7 - 2 = 5"});  // no key edits the tape
+        QCOMPARE(keys_.keys, keys);
+        QCOMPARE(list_->lines(), QStringList{"7 - 2 = 5"});  // no key edits the tape
     }
 
     void pageKeysScrollTheTape() {
         list_->show();
         QVERIFY(QTest::qWaitForWindowExposed(list_));
-        for (int i = 1; i <= 30; ++i) list_->AppendLine(QStringLiteral("line %1").arg(i));
+        for (int i = 1; i <= 30; ++i) list_->appendLine(QStringLiteral("line %1").arg(i));
         QScrollBar* bar = memo()->verticalScrollBar();
         QTest::keyClick(memo(), Qt::Key_Home, Qt::ControlModifier);
         QCOMPARE(bar->value(), 0);
@@ -189,11 +189,11 @@ private slots:
         QVERIFY(bar->value() > 0);
         QTest::keyClick(memo(), Qt::Key_Up);
         QTest::keyClick(memo(), Qt::Key_Down);
-        QCOMPARE(list_->Lines().size(), 30);
+        QCOMPARE(list_->lines().size(), 30);
     }
 
     void reportsEveryShowAndHide() {
-        QSignalSpy spy(list_, &THesapIsF::VisibilityChanged);
+        QSignalSpy spy(list_, &THesapIsF::visibilityChanged);
         list_->show();
         list_->hide();
         list_->show();

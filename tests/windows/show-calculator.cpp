@@ -9,8 +9,8 @@
 #include "ErrorHandler.h"
 #include "Fonts.h"
 #include "MainU.h"
-#include "MainUnit.h"
 #include "SegmentDisplay.h"
+#include "SessionState.h"
 
 namespace {
 
@@ -29,13 +29,13 @@ void traceDisplay(TMainF& window) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
+    QApplication::setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
     installFontSubstitutions();
 
-    MainUnit unit;
+    SessionState unit;
     unit.calc.CopyToClipboard = true;
     TMainF window(unit);
-    window.setWindowTitle(QString::fromUtf8(ApplicationTitle));
+    window.setWindowTitle(QString::fromUtf8(kApplicationTitle));
     if (qEnvironmentVariableIsSet("VERDIKON_TRACE_DISPLAY")) traceDisplay(window);
     return window.exec();
 }

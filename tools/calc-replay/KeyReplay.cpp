@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "EngineError.h"
+#include "CalculatorError.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ std::optional<std::vector<std::string>> KeyReplayer::Press(std::string_view toke
     std::string error;
     try {
         if (!PressKey(engine_, token)) return std::nullopt;
-    } catch (const EngineError& e) {
+    } catch (const CalculatorError& e) {
         error = e.what();
     }
     for (std::string& event : output_.TakeEvents()) lines.push_back(std::move(event));

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "EngineError.h"
+#include "CalculatorError.h"
 
 void RecordingOutput::ShowText(const std::string& text) {
     events_.push_back("show\t" + text);
@@ -27,7 +27,7 @@ void RecordingOutput::SetMemoryLabel(const std::string& text) {
 }
 
 void RecordingOutput::SetClipboardText(const std::string& text) {
-    if (clipboardBusy_) throw EngineError(ErrorText::ClipboardBusy);
+    if (clipboardBusy_) throw CalculatorError(ErrorText::ClipboardBusy);
     events_.push_back("clipboard\t" + text);
     clipboard_ = text;
 }

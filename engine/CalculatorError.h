@@ -5,7 +5,7 @@
 
 // The one failure type of the engine. Its text is the message the user reads; the window layer
 // shows it in the application's message box and carries on.
-class EngineError : public std::runtime_error {
+class CalculatorError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };

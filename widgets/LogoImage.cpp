@@ -3,7 +3,6 @@
 #include <QPainter>
 
 LogoImage::LogoImage(QWidget* parent, const QRect& geometry) : QWidget(parent) {
-    setObjectName(QStringLiteral("Image2"));
     setGeometry(geometry);
 }
 

@@ -5,4 +5,4 @@ class QWidget;
 // Asks the window manager to leave `window` out of the task bar. Must run while the window is
 // created but not yet mapped (e.g. in its show event): window managers read the state only when a
 // window is mapped. Does nothing on platforms other than X11.
-void KeepOutOfTaskBar(QWidget& window);
+void keepOutOfTaskBar(QWidget& window);

@@ -10,15 +10,12 @@
 #include <string>
 #include <vector>
 
-#ifdef VERDIKON_HAVE_XCB
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
-#endif
 
-#ifdef VERDIKON_HAVE_XCB
 namespace {
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
     const std::size_t length = std::char_traits<char>::length(name);
     const xcb_intern_atom_cookie_t cookie =
         xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(length), name);
@@ -27,7 +24,7 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-std::vector<xcb_atom_t> AtomList(xcb_connection_t* connection, xcb_window_t window,
+std::vector<xcb_atom_t> atomList(xcb_connection_t* connection, xcb_window_t window,
                                  xcb_atom_t property) {
     const xcb_get_property_cookie_t cookie =
         xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, 1024);
@@ -38,13 +35,13 @@ std::vector<xcb_atom_t> AtomList(xcb_connection_t* connection, xcb_window_t wind
     return {first, first + reply->value_len};
 }
 
-void AddSkipTaskBar(xcb_connection_t* connection, xcb_window_t id) {
-    const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skipTaskBar = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+void addSkipTaskBar(xcb_connection_t* connection, xcb_window_t id) {
+    const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skipTaskBar = internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
     if (state == XCB_ATOM_NONE || skipTaskBar == XCB_ATOM_NONE) return;
     // Qt writes its own states into the same property when it maps the window, keeping the ones
     // it finds there; add ours to what is already set.
-    std::vector<xcb_atom_t> states = AtomList(connection, id, state);
+    std::vector<xcb_atom_t> states = atomList(connection, id, state);
     if (std::find(states.begin(), states.end(), skipTaskBar) != states.end()) return;
     states.push_back(skipTaskBar);
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
@@ -52,17 +49,14 @@ void AddSkipTaskBar(xcb_connection_t* connection, xcb_window_t id) {
 }
 
 }  // namespace
-#endif
 
-void KeepOutOfTaskBar([[maybe_unused]] QWidget& window) {
-#ifdef VERDIKON_HAVE_XCB
+void keepOutOfTaskBar(QWidget& window) {
     // The offscreen platform answers to the X11 interface too, without a connection.
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     if (!connection) return;
     const auto id = static_cast<xcb_window_t>(window.winId());
-    AddSkipTaskBar(connection, id);
+    addSkipTaskBar(connection, id);
     xcb_flush(connection);
-#endif
 }

@@ -11,7 +11,7 @@ class THesapIsF;
 // The calculator's state that outlives every window: made once by whoever runs the calculator
 // (the program, or a host embedding the component) and handed to each window it creates.
 // Tests make a fresh one.
-struct MainUnit {
+struct SessionState {
     CalcState calc;  // NewEntry, PendingOp, PendingDecimal, CopyToClipboard
     bool ShowProcessList = false;
     bool AgentEnabled = false;
