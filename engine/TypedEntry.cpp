@@ -11,8 +11,3 @@ std::string_view TypedTail(std::string_view w) {
 std::string_view TypedNumberText(std::string_view w) {
     return w.substr(0, w.size() - TypedTail(w).size());
 }
-
-bool IsTypedTail(std::string_view text) {
-    if (!text.empty() && text.front() == ',') text.remove_prefix(1);
-    return text.find_first_not_of('0') == std::string_view::npos;
-}

@@ -11,6 +11,3 @@ std::string_view TypedTail(std::string_view w);
 
 // w without its tail: the part that reads as the number.
 std::string_view TypedNumberText(std::string_view w);
-
-// True for every text a tail can be: "", ",", ",0", ",00", ..., "0", "00", ...
-bool IsTypedTail(std::string_view text);

@@ -13,7 +13,6 @@ public:
     Number Read();
     const std::string& PlainText() const { return plain_; }
     std::string FormattedText() const;  // grouped, at most 12 decimals, of the held number
-    Number Held() const { return held_; }
 
 private:
     Number held_ = 0;

@@ -23,17 +23,17 @@ void BM_RegionFromSkin(benchmark::State& state) {
 BENCHMARK(BM_RegionFromSkin);
 
 void BM_MakeWindow(benchmark::State& state) {
-    SessionState unit;
+    SessionState session;
     for (auto _ : state) {
-        TMainF window(unit);
+        TMainF window(session);
         benchmark::DoNotOptimize(window.key(QStringLiteral("DFW1")));
     }
 }
 BENCHMARK(BM_MakeWindow);
 
 void BM_PaintWindow(benchmark::State& state) {
-    SessionState unit;
-    TMainF window(unit);
+    SessionState session;
+    TMainF window(session);
     const qreal ratio = static_cast<qreal>(state.range(0));
     QImage target(window.size() * ratio, QImage::Format_ARGB32_Premultiplied);
     target.setDevicePixelRatio(ratio);
@@ -45,8 +45,8 @@ void BM_PaintWindow(benchmark::State& state) {
 BENCHMARK(BM_PaintWindow)->Arg(1)->Arg(2);
 
 void BM_DigitClick(benchmark::State& state) {
-    SessionState unit;
-    TMainF window(unit);
+    SessionState session;
+    TMainF window(session);
     FlatKeyButton* one = window.key(QStringLiteral("DFW1"));
     FlatKeyButton* clear = window.key(QStringLiteral("DFWC"));
     int n = 0;

@@ -8,6 +8,7 @@
 #include "KeyReplay.h"
 #include "NumberText.h"
 #include "TypedEntry.h"
+#include "TypedTailShape.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ protected:
         const std::string typed = (entry.empty() ? "0" : entry) + state.PendingDecimal;
         SCOPED_TRACE("after key " + key + ", " + StateLine(engine));
 
-        ASSERT_TRUE(IsTypedTail(state.PendingDecimal));
+        ASSERT_TRUE(isTypedTail(state.PendingDecimal));
         if (!state.NewEntry) {
             // A comma may wait behind a full entry; no digit can join it.
             ASSERT_TRUE(typed.size() <= 12 || (state.PendingDecimal == "," && entry.size() <= 12));

@@ -4,6 +4,7 @@
 
 #include "CaseName.h"
 #include "TypedEntry.h"
+#include "TypedTailShape.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ class TypedTailTest : public testing::TestWithParam<TailCase> {};
 TEST_P(TypedTailTest, SplitsNumberAndTail) {
     EXPECT_EQ(TypedTail(GetParam().text), GetParam().tail);
     EXPECT_EQ(TypedNumberText(GetParam().text), GetParam().number);
-    EXPECT_TRUE(IsTypedTail(TypedTail(GetParam().text)));
+    EXPECT_TRUE(isTypedTail(TypedTail(GetParam().text)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tails, TypedTailTest,
@@ -33,8 +34,8 @@ INSTANTIATE_TEST_SUITE_P(Tails, TypedTailTest,
                          CaseName());
 
 TEST(IsTypedTailTest, AcceptsOnlyCommaAndZeros) {
-    for (const char* good : {"", ",", ",0", ",000", "0", "00"}) EXPECT_TRUE(IsTypedTail(good));
-    for (const char* bad : {",,", "0,", ",5", "1", " ", ",0,"}) EXPECT_FALSE(IsTypedTail(bad));
+    for (const char* good : {"", ",", ",0", ",000", "0", "00"}) EXPECT_TRUE(isTypedTail(good));
+    for (const char* bad : {",,", "0,", ",5", "1", " ", ",0,"}) EXPECT_FALSE(isTypedTail(bad));
 }
 
 }  // namespace

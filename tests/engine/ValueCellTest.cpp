@@ -22,7 +22,6 @@ TEST_P(ValueCellTest, StoreKeepsNumberAndReadRoundsIt) {
     const CellCase& c = GetParam();
     ValueCell cell;
     cell.Store(c.stored);
-    EXPECT_EQ(cell.Held(), c.stored);
     EXPECT_EQ(cell.PlainText(), c.plain);
     EXPECT_EQ(cell.FormattedText(), c.formattedBeforeRead);
     EXPECT_EQ(cell.Read(), c.read);

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "CalculatorFixture.h"
 #include "FlatKeyButton.h"
 #include "Fonts.h"
 #include "KeyboardMapCases.h"
@@ -23,7 +24,7 @@ namespace {
 // Records the greeting's calls and whether the process list was open when each came.
 class FakeCharacter : public IAgentCtlCharacterEx {
 public:
-    explicit FakeCharacter(SessionState& unit) : unit_(unit) {}
+    explicit FakeCharacter(SessionState& session) : session_(session) {}
     std::int32_t MoveTo(std::int16_t x, std::int16_t y, AgentVariant speed) override {
         calls << QStringLiteral("MoveTo(%1, %2, %3)%4")
                      .arg(x)
@@ -41,70 +42,20 @@ public:
 
 private:
     QString listState() const {
-        return unit_.HesapIsF && unit_.HesapIsF->isVisible() ? " list open" : " list closed";
+        return session_.HesapIsF && session_.HesapIsF->isVisible() ? " list open" : " list closed";
     }
-    SessionState& unit_;
+    SessionState& session_;
 };
 
-// Closes any message box that comes up and keeps its text, so a test never hangs on one.
-class MessageBoxWatch : public QObject {
-public:
-    MessageBoxWatch() {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) return;
-            texts << box->text();
-            box->button(QMessageBox::Ok)->click();
-        });
-        timer_.start(10);
-    }
-    QStringList texts;
-
-private:
-    QTimer timer_;
-};
-
-// One calculator state and its window.
-struct Calculator {
-    SessionState unit;
-    std::unique_ptr<TMainF> window;
-
-    explicit Calculator(bool showList = false) {
-        unit.ShowProcessList = showList;
-        window = std::make_unique<TMainF>(unit);
-    }
-    void show() {
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QTRY_VERIFY(!unit.FirstActivation);
-    }
-    void click(const QString& names) const {
-        for (const QString& name : names.split(' ', Qt::SkipEmptyParts)) window->key(name)->click();
-    }
-    THesapIsF* list() const { return unit.HesapIsF; }
+// A calculator with the helpers the list tests share.
+struct Calculator : testkit::CalculatorFixture {
+    explicit Calculator(bool showList = false) { session.ShowProcessList = showList; }
+    THesapIsF* list() const { return session.HesapIsF; }
     QPlainTextEdit* memo() const { return list()->findChild<QPlainTextEdit*>("MemoISLEM"); }
-    QString caption() const { return window->key("DFWHISTORY")->text(); }
+    QString caption() const { return window->key(KeyId::DFWHISTORY)->text(); }
     QPoint listPlace() const { return list()->frameGeometry().topLeft(); }
     QPoint docked(int inset) const {
         return window->frameGeometry().topLeft() + QPoint(inset, -96);
-    }
-
-    // Everything a key can change, for comparing a key press with a click.
-    QStringList state() {
-        const CalcEngine& engine = window->engine();
-        const CalcState& calc = engine.State();
-        return {"display " + window->display()->indicatorstring(),
-                "tape " + window->tapeLines().join(" | "),
-                "memory label " + window->memoryLabel()->text(),
-                "history key " + caption(),
-                "cells " + QString::fromStdString(engine.EntryCell().PlainText() + " " +
-                                                  engine.OperandCell().PlainText() + " " +
-                                                  engine.ResultCell().PlainText() + " " +
-                                                  engine.MemoryCell().PlainText()),
-                QStringLiteral("new entry %1, pending '%2', typed tail '%3'")
-                    .arg(calc.NewEntry)
-                    .arg(QChar::fromLatin1(calc.PendingOp))
-                    .arg(QString::fromStdString(calc.PendingDecimal))};
     }
 };
 
@@ -141,7 +92,7 @@ private slots:
         QVERIFY(calc.list());
         QCOMPARE(calc.window->tapeLines(), QStringList{"12 + 3 = 15"});
         QPointer<THesapIsF> made = calc.list();
-        QTRY_VERIFY(!calc.unit.FirstActivation);
+        QTRY_VERIFY(!calc.session.FirstActivation);
         QCOMPARE(calc.list(), made.data());
         QCOMPARE(calc.window->tapeLines(), QStringList{"12 + 3 = 15"});
 
@@ -291,12 +242,12 @@ private slots:
     void errorFromTheKeyboardIsShownAndTheCalculatorGoesOn() {
         Calculator calc;
         calc.show();
-        MessageBoxWatch watch;
+        testkit::MessageBoxWatcher watcher;
         for (const char* character : {"3", "-", "5", "\r", "@"}) {
             QKeyEvent event(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(character));
             QApplication::sendEvent(calc.window->display(), &event);
         }
-        QCOMPARE(watch.texts, QStringList{"Invalid floating point operation."});
+        QCOMPARE(watcher.texts(), QStringList{"Invalid floating point operation."});
         QVERIFY(calc.window->isVisible());
         calc.click("DFWC DFW4");
         QCOMPARE(calc.window->display()->indicatorstring(), QString("4"));
@@ -304,9 +255,9 @@ private slots:
 
     void greetingComesOnceAfterTheListOpens() {
         Calculator calc(true);
-        auto character = std::make_shared<FakeCharacter>(calc.unit);
-        calc.unit.AgentEnabled = true;
-        calc.unit.AgentCharacter = character;
+        auto character = std::make_shared<FakeCharacter>(calc.session);
+        calc.session.AgentEnabled = true;
+        calc.session.AgentCharacter = character;
         calc.show();
         const QPoint at = calc.window->frameGeometry().topLeft();
         const QString move =
@@ -331,16 +282,16 @@ private slots:
 
     void failedGreetingSaysNothing() {
         Calculator calc;
-        auto character = std::make_shared<FakeCharacter>(calc.unit);
+        auto character = std::make_shared<FakeCharacter>(calc.session);
         character->moveStatus = -1;
-        calc.unit.AgentEnabled = true;
-        calc.unit.AgentCharacter = character;
-        MessageBoxWatch watch;
+        calc.session.AgentEnabled = true;
+        calc.session.AgentCharacter = character;
+        testkit::MessageBoxWatcher watcher;
         calc.show();
         QCOMPARE(character->calls.size(), 1);  // MoveTo failed: no Play
         QVERIFY(character->calls.front().startsWith("MoveTo("));
         QTest::qWait(30);
-        QVERIFY(watch.texts.isEmpty());
+        QVERIFY(watcher.texts().isEmpty());
         calc.click("DFW8");
         QCOMPARE(calc.window->display()->indicatorstring(), QString("8"));
     }
@@ -358,9 +309,9 @@ private slots:
         QFETCH(bool, withCharacter);
         QFETCH(int, calls);
         Calculator calc;
-        auto character = std::make_shared<FakeCharacter>(calc.unit);
-        calc.unit.AgentEnabled = enabled;
-        if (withCharacter) calc.unit.AgentCharacter = character;
+        auto character = std::make_shared<FakeCharacter>(calc.session);
+        calc.session.AgentEnabled = enabled;
+        if (withCharacter) calc.session.AgentCharacter = character;
         calc.show();
         QCOMPARE(character->calls.size(), calls);
         QVERIFY(!calc.list()->isVisible());  // the list stays closed when not asked for

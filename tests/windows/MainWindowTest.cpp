@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "CalculatorFixture.h"
 #include "FlatKeyButton.h"
 #include "Fonts.h"
 #include "ImageForm.h"
@@ -22,40 +23,13 @@ namespace {
 
 const QColor kAqua(0x00, 0xFF, 0xFF);
 
-// A fresh calculator state and one shown window on it.
-struct WindowFixture {
-    SessionState unit;
-    std::unique_ptr<TMainF> window;
-
+// A shown calculator that copies its results to the clipboard.
+struct WindowFixture : testkit::CalculatorFixture {
     WindowFixture() {
-        unit.calc.CopyToClipboard = true;
-        window = std::make_unique<TMainF>(unit);
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get())) qWarning("window not exposed");
+        session.calc.CopyToClipboard = true;
+        show();
     }
-
-    FlatKeyButton* key(const QString& name) const { return window->key(name); }
-    void click(const QString& name) const { QTest::mouseClick(key(name), Qt::LeftButton); }
-    void click(const QStringList& names) const {
-        for (const QString& name : names) click(name);
-    }
-    QString shown() const { return window->display()->indicatorstring(); }
 };
-
-// Reads what the modal message box showed and closes it, from inside its own event loop.
-struct SeenBox {
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-};
-
-void watchForMessageBox(SeenBox& seen) {
-    QTimer::singleShot(0, [&seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) return;
-        seen = {box->windowTitle(), box->text(), box->icon()};
-        box->button(QMessageBox::Ok)->click();
-    });
-}
 
 QStringList keys(const char* spaced) {
     return QString::fromLatin1(spaced).split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -128,16 +102,16 @@ void MainWindowTest::squareRootKeyShowsTheRadicalSign() {
 }
 
 void MainWindowTest::keyRunsItsOperation_data() {
-    QTest::addColumn<QStringList>("before");
-    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("display");
     QTest::addColumn<QStringList>("tape");
     QTest::addColumn<QString>("memoryLabel");
 
     const auto row = [](const char* key, const char* before, const char* after, const char* display,
                         QStringList tape = {}, const char* memory = "") {
-        QTest::newRow(key) << keys(before) << keys(after) << QString::fromUtf8(display) << tape
-                           << QString::fromUtf8(memory);
+        QTest::newRow(key) << QString::fromLatin1(before) << QString::fromLatin1(after)
+                           << QString::fromUtf8(display) << tape << QString::fromUtf8(memory);
     };
     for (int digit = 0; digit <= 9; ++digit) {
         const QByteArray name = "DFW" + QByteArray::number(digit);
@@ -163,8 +137,8 @@ void MainWindowTest::keyRunsItsOperation_data() {
 }
 
 void MainWindowTest::keyRunsItsOperation() {
-    QFETCH(QStringList, before);
-    QFETCH(QStringList, after);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
     QFETCH(QString, display);
     QFETCH(QStringList, tape);
     QFETCH(QString, memoryLabel);
@@ -233,7 +207,7 @@ void MainWindowTest::labelsLookAsDesigned() {
 
 void MainWindowTest::memoryLabelSizesToItsText() {
     WindowFixture fixture;
-    fixture.click(keys("DFW5 DFWM1"));
+    fixture.click(QStringLiteral("DFW5 DFWM1"));
     const QLabel* memory = fixture.window->memoryLabel();
     QCOMPARE(memory->text(), QStringLiteral("Memory"));
     QCOMPARE(memory->pos(), QPoint(211, 125));
@@ -288,13 +262,13 @@ void MainWindowTest::paintsTheSkinAtTheScreensResolution() {
 
 void MainWindowTest::sumReachesDisplayTapeAndClipboard() {
     WindowFixture fixture;
-    fixture.click(keys("DFW1 DFW2"));
+    fixture.click(QStringLiteral("DFW1 DFW2"));
     QCOMPARE(fixture.shown(), QStringLiteral("12"));
     QTRY_COMPARE(QApplication::focusWidget(), fixture.window->display());
 
     fixture.click(QStringLiteral("DFWAARTI"));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
-    fixture.click(keys("DFW3 DFWTOP"));
+    fixture.click(QStringLiteral("DFW3 DFWTOP"));
 
     QCOMPARE(fixture.shown(), QStringLiteral("15"));
     QCOMPARE(fixture.window->tapeLines(), QStringList{QStringLiteral("12 + 3 = 15")});
@@ -369,17 +343,17 @@ void MainWindowTest::historyKeyTogglesItsCaption() {
 
 void MainWindowTest::errorFromAKeyIsShownAndTheCalculatorGoesOn() {
     WindowFixture fixture;
-    fixture.click(keys("DFW3 DFWEKSI DFW5 DFWTOP"));
-    SeenBox seen;
-    watchForMessageBox(seen);
+    fixture.click(QStringLiteral("DFW3 DFWEKSI DFW5 DFWTOP"));
+    testkit::MessageBoxWatcher watcher;
     fixture.click(QStringLiteral("DFWKARE"));
 
-    QCOMPARE(seen.title, QStringLiteral("VERDIKON Calculator s1.01"));
-    QCOMPARE(seen.text, QStringLiteral("Invalid floating point operation."));
-    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(watcher.seen.size(), 1);
+    QCOMPARE(watcher.seen[0].title, QStringLiteral("VERDIKON Calculator s1.01"));
+    QCOMPARE(watcher.seen[0].text, QStringLiteral("Invalid floating point operation."));
+    QCOMPARE(watcher.seen[0].icon, QMessageBox::Critical);
     QCOMPARE(fixture.shown(), QStringLiteral("-2"));
     QVERIFY(fixture.window->isVisible());
-    fixture.click(keys("DFWC DFW4 DFWKARE"));
+    fixture.click(QStringLiteral("DFWC DFW4 DFWKARE"));
     QCOMPARE(fixture.shown(), QStringLiteral("2"));
 }
 
