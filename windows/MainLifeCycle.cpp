@@ -14,10 +14,6 @@ namespace {
 const QString kHistoryClosed = QStringLiteral("^");
 const QString kHistoryOpen = QStringLiteral("v");
 
-QString fromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 void TMainF::showing() {
@@ -86,8 +82,3 @@ void TMainF::showHistoryCaption(bool listShown) {
     key(KeyId::DFWHISTORY)->setText(listShown ? kHistoryOpen : kHistoryClosed);
 }
 
-QStringList TMainF::tapeLines() const { return processList_.lines(); }
-
-void TMainF::AppendTapeLine(const std::string& line) { processList_.appendLine(fromUtf8(line)); }
-
-void TMainF::ClearTape() { processList_.clear(); }

@@ -137,6 +137,12 @@ void TMainF::ShowText(const std::string& text) { display_->setIndicatorstring(fr
 
 void TMainF::FocusDisplay() { display_->activateWindowAndFocus(); }
 
+QStringList TMainF::tapeLines() const { return processList_.lines(); }
+
+void TMainF::AppendTapeLine(const std::string& line) { processList_.appendLine(fromUtf8(line)); }
+
+void TMainF::ClearTape() { processList_.clear(); }
+
 void TMainF::SetMemoryLabel(const std::string& text) {
     memoryLabel_->setText(fromUtf8(text));
     memoryLabel_->adjustSize();
