@@ -4,7 +4,6 @@
 #include <QPalette>
 #include <memory>
 
-#include "CalculatorError.h"
 #include "MainU.h"
 #include "SessionState.h"
 
@@ -20,23 +19,19 @@ void applyCaptionFont(QLabel& label, const CaptionFont& spec) {
 
 }  // namespace
 
-TVdCalc::TVdCalc(SessionState& unit, QObject* owner) : QObject(owner), unit_(unit) {}
+TVdCalc::TVdCalc(QObject* owner) : QObject(owner), session_(std::make_unique<SessionState>()) {}
 
-void TVdCalc::setCalcFont(const CaptionFont* font) {
-    if (font == nullptr) throw CalculatorError(ComponentErrorText::NilFont);
-    calcFont_ = *font;
-}
+TVdCalc::~TVdCalc() = default;
 
 void TVdCalc::Execute() {
     // Execute owns the window for the length of the run and frees it on the way out, also when
     // putting it up fails.
-    const auto window = std::make_unique<TMainF>(unit_);
-    unit_.MainF = window.get();
+    const auto window = std::make_unique<TMainF>(*session_);
 
-    unit_.ShowProcessList = processListShow_;
-    unit_.calc.CopyToClipboard = clipBoardCopy_;
-    unit_.AgentEnabled = agentOkey_;
-    unit_.AgentCharacter = agentChar_;
+    session_->ShowProcessList = processListShow_;
+    session_->calc.CopyToClipboard = clipBoardCopy_;
+    session_->AgentEnabled = agentOkey_;
+    session_->AgentCharacter = agentChar_;
 
     window->captionLabel()->setText(calcCaption_);
     applyCaptionFont(*window->captionLabel(), calcFont_);

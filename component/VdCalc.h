@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 #include <utility>
 
 #include "AgentObjects.h"
@@ -9,13 +10,11 @@
 
 struct SessionState;
 
-namespace ComponentErrorText {
-inline constexpr const char* NilFont = "Cannot assign a nil to a TFont";
-}
-
 // The calculator as a non-visual component: a host sets the options below and calls Execute,
-// which runs one calculator window modally. The component keeps no calculator state: it copies
-// its options into the main unit at the start of each run, and the window never reads it.
+// which runs one calculator window modally. The component holds the calculator's long-lived
+// state, which outlives each window: what is being typed carries over from one run to the next.
+// It copies its options into that state at the start of each run; the window never reads the
+// component itself.
 class TVdCalc : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool ProcessListShow READ processListShow WRITE setProcessListShow)
@@ -27,8 +26,8 @@ class TVdCalc : public QObject {
     Q_PROPERTY(AgentCharacterRef AgentChar READ agentChar WRITE setAgentChar STORED false)
 
 public:
-    // The unit outlives every run and belongs to whoever runs the calculator.
-    explicit TVdCalc(SessionState& unit, QObject* owner = nullptr);
+    explicit TVdCalc(QObject* owner = nullptr);
+    ~TVdCalc() override;
 
     bool processListShow() const { return processListShow_; }
     void setProcessListShow(bool on) { processListShow_ = on; }
@@ -40,9 +39,8 @@ public:
     // The component's own font: edits made through the non-const reference reach the next run.
     const CaptionFont& calcFont() const { return calcFont_; }
     CaptionFont& calcFont() { return calcFont_; }
-    // Copies the given font; the caller keeps its own. No font at all throws CalculatorError.
+    // Copies the given font; the caller keeps its own.
     void setCalcFont(const CaptionFont& font) { calcFont_ = font; }
-    void setCalcFont(const CaptionFont* font);
 
     bool agentOkey() const { return agentOkey_; }
     void setAgentOkey(bool on) { agentOkey_ = on; }
@@ -54,7 +52,7 @@ public:
     void Execute();
 
 private:
-    SessionState& unit_;
+    const std::unique_ptr<SessionState> session_;
     bool processListShow_ = true;
     bool clipBoardCopy_ = true;
     QString calcCaption_ = QStringLiteral("VERDIKON");

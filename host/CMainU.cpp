@@ -3,27 +3,15 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-#include "ErrorHandler.h"
-#include "HostRegion.h"
+#include "CalculatorProgram.h"
 
 namespace {
 // Asks the host to run the calculator, from the event loop.
 const QEvent::Type kRunCalculator = static_cast<QEvent::Type>(QEvent::User + 1);
 }  // namespace
 
-void loadVdCalc1Design(TVdCalc& calc) {
-    calc.setProcessListShow(true);
-    calc.setClipBoardCopy(true);
-    calc.setCalcCaption(QStringLiteral("VERDIKON"));
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    font.setBold(true);
-    calc.setCalcFont(CaptionFont{font, QColor(255, 255, 0)});
-    calc.setAgentOkey(false);
-}
-
-TCMainF::TCMainF(SessionState& unit, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), VdCalc1(new TVdCalc(unit, this)) {
+TCMainF::TCMainF(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), VdCalc1(new TVdCalc(this)) {
     setObjectName(QStringLiteral("CMainF"));
     setWindowTitle(QStringLiteral("CMainF"));
     setGeometry(371, 296, 115, 82);
@@ -31,22 +19,12 @@ TCMainF::TCMainF(SessionState& unit, QWidget* parent)
     // click, nor add a task-bar entry.
     setAttribute(Qt::WA_DontShowOnScreen);
     VdCalc1->setObjectName(QStringLiteral("VdCalc1"));
-    loadVdCalc1Design(*VdCalc1);
-    FormCreate();
     // The calculator runs once, as soon as the event loop starts. Not from a show of the host:
     // showing even a window that never reaches the screen first brings up the accessibility
     // bridge and its session-bus connection, which would hold the calculator back. Not from an
     // activation either, which a window manager never sends for a window it never maps. High
     // priority puts the run before the work Qt queued while starting.
     QCoreApplication::postEvent(this, new QEvent(kRunCalculator), Qt::HighEventPriority);
-}
-
-void TCMainF::FormCreate() {
-    // Without border or controls the host keeps nothing of itself. Qt takes an empty mask for
-    // "no mask", so an empty region is not applied; the host never being on the screen hides it.
-    const QRegion region = hostRegion(this);
-    if (!region.isEmpty())
-        setMask(region.translated(frameGeometry().topLeft() - geometry().topLeft()));
 }
 
 bool TCMainF::event(QEvent* event) {
@@ -56,7 +34,7 @@ bool TCMainF::event(QEvent* event) {
 }
 
 void TCMainF::FormActivate() {
-    runGuarded(this, [this] { VdCalc1->Execute(); });
+    executeShowingErrors(*VdCalc1, this);
     // Also after a calculator that could not be put up: the host has no task-bar entry from
     // which the user could end a program left without a window.
     close();

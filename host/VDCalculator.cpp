@@ -7,9 +7,7 @@
 #include <thread>
 
 #include "CMainU.h"
-#include "ErrorHandler.h"
-#include "Fonts.h"
-#include "SessionState.h"
+#include "CalculatorProgram.h"
 #include "StartPlatform.h"
 
 namespace {
@@ -50,16 +48,12 @@ std::jthread connectSessionBus() {
 int main(int argc, char* argv[]) {
     preferXWayland(argc, argv);
 
-    // The calculator's long-lived state outlives the application and all its windows.
-    SessionState unit;
     QApplication app(argc, argv);
     const std::jthread sessionBus = connectSessionBus();
-    // The task bar shows the window title; a display name equal to it keeps Qt from appending it.
-    QGuiApplication::setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
-    installFontSubstitutions();
+    prepareCalculatorApplication();
 
     holdAccessibleRoot();
-    TCMainF host(unit);
+    TCMainF host;
     // The icon is set once the calculator is on the screen: reading it loads the picture
     // plugins, which the first window does not need to wait for.
     QMetaObject::invokeMethod(

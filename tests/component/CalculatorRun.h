@@ -10,7 +10,16 @@
 #include "FlatKeyButton.h"
 #include "MainU.h"
 
-// Works one modal run of the calculator from inside its own loop: once the unit's window is on
+// The calculator window on the screen, if there is one.
+inline TMainF* shownCalculator() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* calculator = qobject_cast<TMainF*>(window);
+        if (calculator != nullptr && calculator->isVisible()) return calculator;
+    }
+    return nullptr;
+}
+
+// Works one modal run of the calculator from inside its own loop: once a calculator window is on
 // the screen, `during` runs on it, then the close key is clicked, as a user would. Make it before
 // the call that runs the calculator. A watchdog closes a run that never came up or never ended,
 // so a broken run fails its test instead of hanging it.
@@ -18,7 +27,7 @@ class CalculatorRun : public QObject {
 public:
     using Step = std::function<void(TMainF&)>;
 
-    CalculatorRun(SessionState& unit, Step during) : unit_(unit), during_(std::move(during)) {
+    explicit CalculatorRun(Step during) : during_(std::move(during)) {
         connect(&poll_, &QTimer::timeout, this, &CalculatorRun::check);
         poll_.start(5);
         watchdog_.setSingleShot(true);
@@ -30,8 +39,8 @@ public:
 
 private:
     void check() {
-        const QPointer<TMainF> window = unit_.MainF.data();
-        if (window.isNull() || !window->isVisible()) return;
+        const QPointer<TMainF> window = shownCalculator();
+        if (window.isNull()) return;
         poll_.stop();
         ran_ = true;
         during_(*window);
@@ -42,10 +51,9 @@ private:
     void giveUp() {
         poll_.stop();
         if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-        if (!unit_.MainF.isNull()) unit_.MainF->close();
+        if (TMainF* window = shownCalculator()) window->close();
     }
 
-    SessionState& unit_;
     Step during_;
     QTimer poll_;
     QTimer watchdog_;

@@ -1,5 +1,5 @@
 // TVdCalc::Execute: each call is one independent run of a fresh calculator window that starts
-// from the component's options, its caption and font.
+// from the component's options, its caption and font, and from the state the component holds.
 #include <QLabel>
 #include <QTest>
 
@@ -10,22 +10,29 @@
 
 namespace {
 
-class SilentCharacter : public IAgentCtlCharacterEx {
+// Counts the greetings it plays.
+class CountingCharacter : public IAgentCtlCharacterEx {
 public:
     std::int32_t MoveTo(std::int16_t, std::int16_t, AgentVariant) override { return 0; }
-    std::int32_t Play(const std::string&) override { return 0; }
+    std::int32_t Play(const std::string&) override {
+        ++greetings;
+        return 0;
+    }
+    int greetings = 0;
+};
+using CharacterRef = std::shared_ptr<CountingCharacter>;
+
+// What a run made of the list and clipboard options, as its window shows them.
+struct TakenOptions {
+    bool listOpen = false;
+    bool copiesResults = false;
 };
 
-struct UnitOptions {
-    bool showProcessList = false;
-    bool copyToClipboard = false;
-    bool agentEnabled = false;
-    AgentCharacterRef character;
-};
-
-UnitOptions optionsOf(const SessionState& unit) {
-    return {unit.ShowProcessList, unit.calc.CopyToClipboard, unit.AgentEnabled,
-            unit.AgentCharacter};
+void readTakenOptions(TMainF& window, TakenOptions& taken) {
+    // The first activation makes the list, opens it when asked for, and greets.
+    QTRY_VERIFY(window.findChild<THesapIsF*>() != nullptr);
+    taken.listOpen = window.findChild<THesapIsF*>()->isVisible();
+    taken.copiesResults = window.engine().State().CopyToClipboard;
 }
 
 // True when some pixel of the label's picture is drawn in (nearly) the colour.
@@ -53,6 +60,7 @@ private slots:
     void optionsAreCopiedAtEachRun();
     void propertyChangedDuringARunWaitsForTheNext();
     void twoRunsAreIndependent();
+    void eachComponentHoldsItsOwnState();
     void captionShowsCalcCaptionInCalcFont_data();
     void captionShowsCalcCaptionInCalcFont();
     void editsOfTheOwnFontReachTheNextRun();
@@ -78,93 +86,126 @@ void VdCalcExecuteTest::optionsAreCopiedAtEachRun() {
     QFETCH(bool, agentOkey);
     QFETCH(bool, withCharacter);
 
-    SessionState unit;
-    TVdCalc calc(unit);
-    const AgentCharacterRef character =
-        withCharacter ? std::make_shared<SilentCharacter>() : AgentCharacterRef{};
-    const AgentCharacterRef other = std::make_shared<SilentCharacter>();
+    TVdCalc calc;
+    const CharacterRef character = withCharacter ? std::make_shared<CountingCharacter>() : nullptr;
+    const CharacterRef other = std::make_shared<CountingCharacter>();
 
     // The second run flips every option, so each run must copy anew.
     for (const bool flipped : {false, true}) {
+        const CharacterRef& given = flipped ? other : character;
         calc.setProcessListShow(processList != flipped);
         calc.setClipBoardCopy(clipboard != flipped);
         calc.setAgentOkey(agentOkey != flipped);
-        calc.setAgentChar(flipped ? other : character);
+        calc.setAgentChar(given);
+        const int greetingsBefore = given ? given->greetings : 0;
 
-        UnitOptions seen;
-        CalculatorRun run(unit, [&](TMainF&) { seen = optionsOf(unit); });
+        TakenOptions taken;
+        CalculatorRun run([&](TMainF& window) { readTakenOptions(window, taken); });
         calc.Execute();
         QVERIFY(run.ran());
-        QCOMPARE(seen.showProcessList, processList != flipped);
-        QCOMPARE(seen.copyToClipboard, clipboard != flipped);
-        QCOMPARE(seen.agentEnabled, agentOkey != flipped);
-        QCOMPARE(seen.character, flipped ? other : character);
-        // The unit keeps its counted reference after the run, until the next run replaces it.
-        QCOMPARE(unit.AgentCharacter, flipped ? other : character);
-        QVERIFY(unit.MainF.isNull());
+        QCOMPARE(taken.listOpen, processList != flipped);
+        QCOMPARE(taken.copiesResults, clipboard != flipped);
+        if (given) {
+            QCOMPARE(given->greetings - greetingsBefore, agentOkey != flipped ? 1 : 0);
+            // The calculator keeps its counted reference after the run, until the next run
+            // replaces it: held here, by the component and by the calculator.
+            QCOMPARE(given.use_count(), 3);
+        }
     }
+    if (character) QCOMPARE(character.use_count(), 1);
 }
 
 void VdCalcExecuteTest::propertyChangedDuringARunWaitsForTheNext() {
-    SessionState unit;
-    TVdCalc calc(unit);
-    bool listDuringRun = false;
-    CalculatorRun run(unit, [&](TMainF&) {
+    TVdCalc calc;
+    TakenOptions taken;
+    CalculatorRun run([&](TMainF& window) {
         calc.setProcessListShow(false);
         calc.setClipBoardCopy(false);
-        listDuringRun = unit.ShowProcessList && unit.calc.CopyToClipboard;
+        readTakenOptions(window, taken);
     });
     calc.Execute();
     QVERIFY(run.ran());
-    QVERIFY(listDuringRun);
-    QVERIFY(unit.ShowProcessList);
+    QVERIFY(taken.listOpen);
+    QVERIFY(taken.copiesResults);
 
-    CalculatorRun second(unit, [](TMainF&) {});
+    CalculatorRun second([&](TMainF& window) { readTakenOptions(window, taken); });
     calc.Execute();
-    QVERIFY(!unit.ShowProcessList);
-    QVERIFY(!unit.calc.CopyToClipboard);
+    QVERIFY(second.ran());
+    QVERIFY(!taken.listOpen);
+    QVERIFY(!taken.copiesResults);
 }
 
 void VdCalcExecuteTest::twoRunsAreIndependent() {
-    SessionState unit;
-    TVdCalc calc(unit);
+    TVdCalc calc;
     calc.setClipBoardCopy(false);
 
     // First run: memory, a finished operation on the tape, and a number being typed after it.
     QPointer<TMainF> firstWindow;
+    QPointer<THesapIsF> firstList;
     CalcState left;
-    CalculatorRun first(unit, [&](TMainF& window) {
+    CalculatorRun first([&](TMainF& window) {
         firstWindow = &window;
         clickKeys(window,
                   {"DFW1", "DFW2", "DFWM1", "DFWAARTI", "DFW3", "DFWTOP", "DFW4", "DFWNOKTA"});
         QVERIFY(!window.engine().MemoryCell().PlainText().empty());
-        QVERIFY(unit.HesapIsF);
-        QCOMPARE(unit.HesapIsF->lines(), QStringList{QStringLiteral("12 + 3 = 15")});
-        left = unit.calc;
+        firstList = window.findChild<THesapIsF*>();
+        QVERIFY(firstList);
+        QCOMPARE(firstList->lines(), QStringList{QStringLiteral("12 + 3 = 15")});
+        left = window.engine().State();
     });
     calc.Execute();
     QVERIFY(first.ran());
     QVERIFY(firstWindow.isNull());  // freed by Execute
+    QVERIFY(firstList.isNull());
     QCOMPARE(left.PendingOp, '+');
     QVERIFY(!left.PendingDecimal.empty());
 
     // Second run: a new window and list, cleared cells, empty tape; the entry state carries over.
-    CalculatorRun second(unit, [&](TMainF& window) {
-        QVERIFY(&window != firstWindow.data());
+    QPointer<THesapIsF> secondList;
+    CalculatorRun second([&](TMainF& window) {
         const CalcEngine& engine = window.engine();
         QCOMPARE(engine.EntryCell().FormattedText(), "0");
         QCOMPARE(engine.OperandCell().FormattedText(), "0");
         QCOMPARE(engine.ResultCell().FormattedText(), "0");
         QCOMPARE(engine.MemoryCell().FormattedText(), "0");
-        QTRY_VERIFY(unit.HesapIsF);  // made at the first activation
-        QVERIFY(unit.HesapIsF->lines().isEmpty());
-        QCOMPARE(unit.calc.NewEntry, left.NewEntry);
-        QCOMPARE(unit.calc.PendingOp, left.PendingOp);
-        QCOMPARE(unit.calc.PendingDecimal, left.PendingDecimal);
+        QTRY_VERIFY(window.findChild<THesapIsF*>() != nullptr);  // made at the first activation
+        secondList = window.findChild<THesapIsF*>();
+        QVERIFY(secondList->lines().isEmpty());
+        QCOMPARE(engine.State().NewEntry, left.NewEntry);
+        QCOMPARE(engine.State().PendingOp, left.PendingOp);
+        QCOMPARE(engine.State().PendingDecimal, left.PendingDecimal);
     });
     calc.Execute();
     QVERIFY(second.ran());
-    QVERIFY(unit.HesapIsF.isNull());
+    QVERIFY(secondList.isNull());
+}
+
+void VdCalcExecuteTest::eachComponentHoldsItsOwnState() {
+    const CharacterRef character = std::make_shared<CountingCharacter>();
+    auto busy = std::make_unique<TVdCalc>();
+    busy->setClipBoardCopy(false);
+    busy->setAgentChar(character);
+    CalculatorRun first([](TMainF& window) {
+        clickKeys(window, {"DFW1", "DFWAARTI", "DFWNOKTA"});
+        QCOMPARE(window.engine().State().PendingOp, '+');
+    });
+    busy->Execute();
+    QVERIFY(first.ran());
+
+    // Another component starts from a state of its own, not from what the first one left.
+    TVdCalc fresh;
+    CalcState seen;
+    CalculatorRun second([&](TMainF& window) { seen = window.engine().State(); });
+    fresh.Execute();
+    QVERIFY(second.ran());
+    QCOMPARE(seen.PendingOp, '\0');
+    QVERIFY(seen.PendingDecimal.empty());
+
+    // The first component's state, which still holds the character it was handed, goes with it.
+    busy->setAgentChar(nullptr);
+    QCOMPARE(character.use_count(), 2);
+    busy.reset();
+    QCOMPARE(character.use_count(), 1);
 }
 
 void VdCalcExecuteTest::captionShowsCalcCaptionInCalcFont_data() {
@@ -184,11 +225,10 @@ void VdCalcExecuteTest::captionShowsCalcCaptionInCalcFont() {
     QFETCH(QString, caption);
     QFETCH(CaptionFont, font);
 
-    SessionState unit;
-    TVdCalc calc(unit);
+    TVdCalc calc;
     calc.setCalcCaption(caption);
     calc.setCalcFont(font);
-    CalculatorRun run(unit, [&](TMainF& window) {
+    CalculatorRun run([&](TMainF& window) {
         QLabel& label = *window.captionLabel();
         QCOMPARE(label.text(), caption);
         QCOMPARE(label.font().family(), font.font.family());
@@ -203,13 +243,12 @@ void VdCalcExecuteTest::captionShowsCalcCaptionInCalcFont() {
 }
 
 void VdCalcExecuteTest::editsOfTheOwnFontReachTheNextRun() {
-    SessionState unit;
-    TVdCalc calc(unit);
+    TVdCalc calc;
     calc.calcFont().color = QColor(0xFF, 0x40, 0x40);
     calc.calcFont().font.setPixelSize(14);
     QColor shown;
     int size = 0;
-    CalculatorRun run(unit, [&](TMainF& window) {
+    CalculatorRun run([&](TMainF& window) {
         shown = window.captionLabel()->palette().color(QPalette::WindowText);
         size = window.captionLabel()->font().pixelSize();
     });
@@ -220,10 +259,9 @@ void VdCalcExecuteTest::editsOfTheOwnFontReachTheNextRun() {
 
 void VdCalcExecuteTest::windowCarriesTheApplicationTitle() {
     // The task bar lists the calculator under its window's title.
-    SessionState unit;
-    TVdCalc calc(unit);
+    TVdCalc calc;
     QString title;
-    CalculatorRun run(unit, [&](TMainF& window) { title = window.windowTitle(); });
+    CalculatorRun run([&](TMainF& window) { title = window.windowTitle(); });
     calc.Execute();
     QCOMPARE(title, QStringLiteral("VERDIKON Calculator s1.01"));
 }

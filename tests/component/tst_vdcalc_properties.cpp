@@ -2,8 +2,6 @@
 #include <QMetaProperty>
 #include <QTest>
 
-#include "CalculatorError.h"
-#include "SessionState.h"
 #include "VdCalc.h"
 
 class VdCalcPropertiesTest : public QObject {
@@ -17,11 +15,7 @@ private slots:
     void writesThroughTheMetaObject();
     void fontWriteCopiesTheFont();
     void editsOfTheOwnFontStay();
-    void noFontRaisesAndKeepsTheOwnFont();
     void agentCharIsACountedReference();
-
-private:
-    SessionState unit_;
 };
 
 void VdCalcPropertiesTest::propertiesInTheirOrder() {
@@ -42,7 +36,7 @@ void VdCalcPropertiesTest::propertiesInTheirOrder() {
 }
 
 void VdCalcPropertiesTest::constructionValues() {
-    const TVdCalc calc(unit_);
+    const TVdCalc calc;
     QCOMPARE(calc.property("ProcessListShow").toBool(), true);
     QCOMPARE(calc.property("ClipBoardCopy").toBool(), true);
     QCOMPARE(calc.property("CalcCaption").toString(), QStringLiteral("VERDIKON"));
@@ -60,7 +54,7 @@ void VdCalcPropertiesTest::constructionValues() {
 
 void VdCalcPropertiesTest::ownedByItsOwner() {
     auto owner = std::make_unique<QObject>();
-    QPointer<TVdCalc> calc = new TVdCalc(unit_, owner.get());
+    QPointer<TVdCalc> calc = new TVdCalc(owner.get());
     QCOMPARE(calc->parent(), owner.get());
     owner.reset();
     QVERIFY(calc.isNull());
@@ -87,13 +81,13 @@ void VdCalcPropertiesTest::writesThroughTheMetaObject() {
     QFETCH(QByteArray, name);
     QFETCH(QVariant, value);
 
-    TVdCalc calc(unit_);
+    TVdCalc calc;
     QVERIFY(calc.setProperty(name.constData(), value));
     QCOMPARE(calc.property(name.constData()), value);
 }
 
 void VdCalcPropertiesTest::fontWriteCopiesTheFont() {
-    TVdCalc calc(unit_);
+    TVdCalc calc;
     CaptionFont mine = defaultCalcFont();
     mine.font.setFamily(QStringLiteral("Liberation Serif"));
     mine.color = Qt::red;
@@ -105,31 +99,14 @@ void VdCalcPropertiesTest::fontWriteCopiesTheFont() {
     mine.color = Qt::green;
     QCOMPARE(calc.calcFont().font.pixelSize(), 11);
     QCOMPARE(calc.calcFont().color, QColor(Qt::red));
-
-    // Nor does the write through a pointer take the caller's object over.
-    calc.setCalcFont(&mine);
-    mine.color = Qt::blue;
-    QCOMPARE(calc.calcFont().color, QColor(Qt::green));
 }
 
 void VdCalcPropertiesTest::editsOfTheOwnFontStay() {
-    TVdCalc calc(unit_);
+    TVdCalc calc;
     calc.calcFont().color = Qt::magenta;
     calc.calcFont().font.setItalic(true);
     QCOMPARE(calc.calcFont().color, QColor(Qt::magenta));
     QVERIFY(calc.property("CalcFont").value<CaptionFont>().font.italic());
-}
-
-void VdCalcPropertiesTest::noFontRaisesAndKeepsTheOwnFont() {
-    TVdCalc calc(unit_);
-    const CaptionFont before = calc.calcFont();
-    try {
-        calc.setCalcFont(nullptr);
-        QFAIL("setting no font must raise");
-    } catch (const CalculatorError& error) {
-        QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Cannot assign a nil to a TFont"));
-    }
-    QCOMPARE(calc.calcFont(), before);
 }
 
 namespace {
@@ -141,7 +118,7 @@ public:
 }  // namespace
 
 void VdCalcPropertiesTest::agentCharIsACountedReference() {
-    TVdCalc calc(unit_);
+    TVdCalc calc;
     auto first = std::make_shared<SilentCharacter>();
     calc.setAgentChar(first);
     QCOMPARE(first.use_count(), 2);

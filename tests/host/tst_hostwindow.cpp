@@ -1,23 +1,21 @@
-// The program's host window: it holds VdCalc1 with its stored values, keeps nothing of itself on
-// the screen, and runs the calculator once from the event loop, closing when it returns.
+// The program's host window: it holds VdCalc1 with its construction values, keeps nothing of
+// itself on the screen, and runs the calculator once from the event loop, closing when it returns.
 #include <QTest>
 
 #include "CMainU.h"
 #include "CalculatorRun.h"
-#include "HostRegion.h"
 
 class HostWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void holdsVdCalc1WithItsStoredValues();
+    void holdsVdCalc1WithItsConstructionValues();
     void keepsNothingOfItselfOnTheScreen();
     void runsTheCalculatorOnceAndCloses();
 };
 
-void HostWindowTest::holdsVdCalc1WithItsStoredValues() {
-    SessionState unit;
-    TCMainF host(unit);
+void HostWindowTest::holdsVdCalc1WithItsConstructionValues() {
+    TCMainF host;
     QCOMPARE(host.objectName(), QStringLiteral("CMainF"));
     QVERIFY(host.VdCalc1 != nullptr);
     QCOMPARE(host.VdCalc1->parent(), &host);
@@ -31,12 +29,10 @@ void HostWindowTest::holdsVdCalc1WithItsStoredValues() {
 }
 
 void HostWindowTest::keepsNothingOfItselfOnTheScreen() {
-    SessionState unit;
-    TCMainF host(unit);
+    TCMainF host;
     QVERIFY(host.isWindow());
     QVERIFY(host.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(host.geometry(), QRect(371, 296, 115, 82));
-    QVERIFY(hostRegion(&host).isEmpty());
     // Qt keeps the window off the screen: it is never mapped, so it can neither show nor take
     // a click nor appear in a task bar.
     QVERIFY(host.testAttribute(Qt::WA_DontShowOnScreen));
@@ -57,14 +53,13 @@ protected:
 }  // namespace
 
 void HostWindowTest::runsTheCalculatorOnceAndCloses() {
-    SessionState unit;
-    TCMainF host(unit);
+    TCMainF host;
     CloseCounter counter;
     host.installEventFilter(&counter);
-    int runs = 0;
+    QPointer<TMainF> calculator;
     int closesDuringRun = -1;
-    CalculatorRun run(unit, [&](TMainF& window) {
-        ++runs;
+    CalculatorRun run([&](TMainF& window) {
+        calculator = &window;
         closesDuringRun = counter.closes;
         QVERIFY(window.isModal());
         QVERIFY(!host.isVisible());
@@ -73,12 +68,13 @@ void HostWindowTest::runsTheCalculatorOnceAndCloses() {
     QTRY_VERIFY(run.ran());
     QCOMPARE(closesDuringRun, 0);
     QTRY_COMPARE(counter.closes, 1);
-    QVERIFY(unit.MainF.isNull());
+    QVERIFY(calculator.isNull());
     QVERIFY(!host.isVisible());
 
+    // No second calculator comes up.
     QTest::qWait(100);
-    QCOMPARE(runs, 1);
-    QVERIFY(unit.MainF.isNull());
+    QVERIFY(shownCalculator() == nullptr);
+    QCOMPARE(counter.closes, 1);
 }
 
 QTEST_MAIN(HostWindowTest)

@@ -36,6 +36,8 @@ void watchForMessageBox(SeenBox& seen) {
     });
 }
 
+void fail(const char* message) { throw CalculatorError(message); }
+
 }  // namespace
 
 class ErrorHandlerTest : public QObject {
@@ -86,18 +88,24 @@ void ErrorHandlerTest::errorIsShownAndTheProgramGoesOn() {
     parent.show();
     SeenBox seen;
     watchForMessageBox(seen);
-    bool after = false;
 
-    runGuarded(&parent, [] { throw CalculatorError(ErrorText::Overflow); });
-    after = true;
+    // A handler that fails half-way, as a key's does on an overflow.
+    QStringList steps;
+    runGuarded(&parent, [&steps] {
+        steps << QStringLiteral("before");
+        fail(ErrorText::Overflow);
+        steps << QStringLiteral("after");
+    });
 
+    // Back here only once the box has been shown and closed; the handler ended at its error.
     QVERIFY(seen.shown);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(steps, QStringList{QStringLiteral("before")});
     QCOMPARE(seen.title, QStringLiteral("VERDIKON Calculator s1.01"));
     QCOMPARE(seen.text, QStringLiteral("Floating point overflow."));
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(seen.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(seen.buttonCount, 1);
-    QVERIFY(after);
     QVERIFY(parent.isVisible());
 }
 
