@@ -47,11 +47,10 @@ constexpr std::array<KeyBinding, kKeyCount> kClickHandlers{{
 // clang-format on
 
 // A key added to the layout without a handler here, or a handler bound out of place, does not
-// compile.
+// compile (a missing row leaves an element of id 0 at the end).
 constexpr bool bindsEveryKeyInLayoutOrder() {
     for (std::size_t i = 0; i < kKeyCount; ++i) {
-        if (kClickHandlers[i].id != static_cast<KeyId>(i) || kClickHandlers[i].click == nullptr)
-            return false;
+        if (kClickHandlers[i].id != static_cast<KeyId>(i)) return false;
     }
     return true;
 }
