@@ -132,8 +132,9 @@ private slots:
     }
 
     void otherPicturesAreReadByQt() {
-        const QImage logo = readPicture(QStringLiteral(":/verdikon/logo.gif"));
+        const QImage logo = readPicture(QStringLiteral(":/verdikon/logo.png"));
         QCOMPARE(logo.size(), QSize(237, 45));
+        QVERIFY(logo.hasAlphaChannel());
         QVERIFY(readPicture(QStringLiteral(":/verdikon/no-such-picture.bmp")).isNull());
     }
 };

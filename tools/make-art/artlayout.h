@@ -22,7 +22,7 @@ inline constexpr QRect kMemoryLabel{211, 125, 55, 16};
 inline constexpr QRect kKeypad{32, 152, 234, 170};  // x 32..265, y 152..321
 inline constexpr QRect kSolarPanel{170, 99, 88, 18};
 
-// The near-black of the body; the logo's soft edges are blended against it.
+// The near-black of the body.
 inline const QColor kBodyColour{0x10, 0x10, 0x12};
 
 struct KeyPlace {
