@@ -5,6 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/make-art}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVERDIKON_TESTS=OFF -DVERDIKON_BENCHMARKS=OFF >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVERDIKON_ART=ON -DVERDIKON_TESTS=OFF -DVERDIKON_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" --target make-art -j"$(nproc)"
 QT_QPA_PLATFORM=offscreen "$build/resources/make-art/make-art" resources docs

@@ -8,8 +8,8 @@ LogoImage::LogoImage(QWidget* parent, const QRect& geometry) : QWidget(parent) {
 
 const DprPicture& LogoImage::logo() {
     if (!logo_)
-        logo_.emplace(QStringLiteral(":/verdikon/logo.gif"),
-                      QStringLiteral(":/verdikon/logo@2x.gif"), size());
+        logo_.emplace(QStringLiteral(":/verdikon/logo.png"),
+                      QStringLiteral(":/verdikon/logo@2x.png"), size());
     return *logo_;
 }
 

@@ -1,7 +1,7 @@
 // The pictures the window is built from: a 24-bit skin of 299 x 346 whose pure white is exactly
 // the surround (the window shape is cut from it), a near-black body with the display window where
-// the segment display sits, a double-size skin of the same shape, a logo with a transparent
-// ground, and the icon in every size.
+// the segment display sits, a double-size skin of the same shape, a logo whose ground and soft
+// edges are transparent, and the icon in every size.
 
 #include <QFile>
 #include <QImage>
@@ -197,35 +197,51 @@ void ArtContractTest::displayWindowFrameAndField() {
 
 void ArtContractTest::logoHasATransparentGround_data() {
     QTest::addColumn<QString>("path");
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("logo") << ":/verdikon/logo.gif" << QSize(237, 45);
-    QTest::newRow("double logo") << ":/verdikon/logo@2x.gif" << QSize(474, 90);
+    QTest::addColumn<int>("scale");
+    QTest::newRow("logo") << ":/verdikon/logo.png" << 1;
+    QTest::newRow("double logo") << ":/verdikon/logo@2x.png" << 2;
 }
 
+// The window draws the logo over the body and lets the body show through: the ground and a margin
+// all round are fully transparent, and the soft edges are in the alpha, keeping the wordmark's own
+// light colour rather than one already darkened by a background.
 void ArtContractTest::logoHasATransparentGround() {
     QFETCH(QString, path);
-    QFETCH(QSize, size);
+    QFETCH(int, scale);
     QImageReader reader(path);
-    QCOMPARE(reader.format(), QByteArray("gif"));
+    QCOMPARE(reader.format(), QByteArray("png"));
     const QImage logo = reader.read().convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(logo.size(), size);
-    QCOMPARE(qAlpha(logo.pixel(0, 0)), 0);
-    QCOMPARE(qAlpha(logo.pixel(size.width() - 1, size.height() - 1)), 0);
+    QCOMPARE(logo.size(), QSize(237, 45) * scale);
+    const QRect inner = logo.rect().marginsRemoved(QMargins(3, 3, 3, 3) * scale);
+    int covered = 0;
     int opaque = 0;
     int light = 0;
+    int soft = 0;
+    int softLightness = 0;
     for (int y = 0; y < logo.height(); ++y) {
         for (int x = 0; x < logo.width(); ++x) {
             const QRgb c = logo.pixel(x, y);
-            if (qAlpha(c) == 0) continue;
-            QCOMPARE(qAlpha(c), 255);
-            ++opaque;
-            if (QColor(c).lightness() > 0xa0) ++light;
+            const int alpha = qAlpha(c);
+            if (alpha == 0) continue;
+            if (!inner.contains(x, y))
+                QFAIL(qPrintable(QStringLiteral("margin covered at %1,%2").arg(x).arg(y)));
+            ++covered;
+            const int lightness = QColor(c).lightness();
+            if (alpha == 255) {
+                ++opaque;
+                if (lightness > 0xa0) ++light;
+            } else {
+                ++soft;
+                softLightness += lightness;
+            }
         }
     }
-    // The wordmark shows light on the dark body: a good part of the picture, but not all of it.
-    const int area = size.width() * size.height();
-    QVERIFY2(opaque > area / 10 && opaque < area / 2, qPrintable(QString::number(opaque)));
+    // The wordmark shows light on the dark body: a good share of the picture, but not all of it.
+    const int area = logo.width() * logo.height();
+    QVERIFY2(covered > area / 10 && covered < area / 2, qPrintable(QString::number(covered)));
     QVERIFY2(light > opaque / 4, qPrintable(QString::number(light)));
+    QVERIFY2(soft > covered / 10, qPrintable(QString::number(soft)));
+    QVERIFY2(softLightness / soft > 0x80, qPrintable(QString::number(softLightness / soft)));
 }
 
 void ArtContractTest::iconComesInEverySize_data() {

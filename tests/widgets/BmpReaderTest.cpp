@@ -3,6 +3,7 @@
 // refused, and a file in another form is still read, by Qt.
 
 #include <QBuffer>
+#include <QFile>
 #include <QTest>
 
 #include "BmpReader.h"
@@ -84,15 +85,20 @@ private slots:
         QTest::newRow("skin") << ":/verdikon/skin.bmp";
         QTest::newRow("double-size skin") << ":/verdikon/skin@2x.bmp";
     }
+    // The skins must be in the reader's own form: readPicture would quietly hand any other form
+    // to Qt, which costs the start-up what the reader saves.
     void readsTheSkinsLikeQt() {
         QFETCH(QString, file);
-        const QImage image = readPicture(file);
+        QFile in(file);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        const QImage image = decodePlainBmp(in.readAll());
         QVERIFY(!image.isNull());
         // Pixels only: Qt also takes a device-pixel ratio from an "@2x" name, which the windows set
         // themselves.
         QImage expected = QImage(file).convertToFormat(QImage::Format_RGB32);
         expected.setDevicePixelRatio(1);
         QCOMPARE(image, expected);
+        QCOMPARE(readPicture(file), expected);
     }
 
     void refusesOtherForms_data() {
@@ -126,8 +132,9 @@ private slots:
     }
 
     void otherPicturesAreReadByQt() {
-        const QImage logo = readPicture(QStringLiteral(":/verdikon/logo.gif"));
+        const QImage logo = readPicture(QStringLiteral(":/verdikon/logo.png"));
         QCOMPARE(logo.size(), QSize(237, 45));
+        QVERIFY(logo.hasAlphaChannel());
         QVERIFY(readPicture(QStringLiteral(":/verdikon/no-such-picture.bmp")).isNull());
     }
 };

@@ -56,6 +56,7 @@ private slots:
     void windowIsFramelessFixedAndShaped();
     void windowOpensCentredOnTheDesktop();
     void paintsTheSkinAtTheScreensResolution();
+    void logoLiesOverTheBody();
     void sumReachesDisplayTapeAndClipboard();
     void quickDoubleClickEntersTheDigitTwice();
     void dragging_data();
@@ -258,6 +259,32 @@ void MainWindowTest::paintsTheSkinAtTheScreensResolution() {
             }
         }
     }
+}
+
+// The logo is shrunk into its place with the body showing through its ground: the skin around
+// the wordmark, the light wordmark itself on a good share of the place.
+void MainWindowTest::logoLiesOverTheBody() {
+    WindowFixture fixture;
+    const QImage shown = fixture.window->grab().toImage();
+    const int ratio = qRound(shown.devicePixelRatio());
+    const QImage skin(ratio == 2 ? QStringLiteral(":/verdikon/skin@2x.bmp")
+                                 : QStringLiteral(":/verdikon/skin.bmp"));
+    const QRect place(QPoint(33, 123) * ratio, QSize(124, 26) * ratio);
+    for (const QPoint corner :
+         {place.topLeft(), place.topRight(), place.bottomLeft(), place.bottomRight()}) {
+        QCOMPARE(shown.pixelColor(corner), skin.pixelColor(corner));
+    }
+    int body = 0;
+    int light = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+        for (int x = place.left(); x <= place.right(); ++x) {
+            if (shown.pixel(x, y) == skin.pixel(x, y)) ++body;
+            if (shown.pixelColor(x, y).lightness() > 0xa0) ++light;
+        }
+    }
+    const int area = place.width() * place.height();
+    QVERIFY2(body > area / 2, qPrintable(QString::number(body)));
+    QVERIFY2(light > area / 20, qPrintable(QString::number(light)));
 }
 
 void MainWindowTest::sumReachesDisplayTapeAndClipboard() {

@@ -102,25 +102,4 @@ QImage paintLogo(int scale) {
     return logo;
 }
 
-IndexedImage logoForGif(const QImage& logo) {
-    QImage flat(logo.size(), QImage::Format_ARGB32);
-    flat.fill(kBodyColour);
-    {
-        QPainter p(&flat);
-        p.drawImage(0, 0, logo);
-    }
-    // Keep the blended colour where the logo covers a pixel enough, else mark it transparent.
-    const QImage source = logo.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < flat.height(); ++y) {
-        const auto* alpha = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        auto* out = reinterpret_cast<QRgb*>(flat.scanLine(y));
-        for (int x = 0; x < flat.width(); ++x) {
-            if (qAlpha(alpha[x]) < 48) out[x] &= 0x00ffffffu;
-        }
-    }
-    IndexedImage indexed = quantize(flat, 128);
-    indexed.palette[0] = kBodyColour.rgb();
-    return indexed;
-}
-
 }  // namespace art

@@ -1,16 +1,11 @@
 #pragma once
 
-#include "indexedimage.h"
-
 #include <QImage>
 
 namespace art {
 
-// The VERDIKON wordmark with its mark, `scale` times 237 x 45, on a transparent ground.
+// The VERDIKON wordmark with its mark, `scale` times 237 x 45, on a transparent ground. Its soft
+// edges are in the alpha, so the body shows through them wherever the window draws the logo.
 QImage paintLogo(int scale);
-
-// The logo as a GIF palette picture: soft edges blended against the body colour, the ground
-// transparent.
-IndexedImage logoForGif(const QImage& logo);
 
 }  // namespace art

@@ -5,7 +5,6 @@
 // The pictures are committed; run this only to change them (resources/regenerate.sh does).
 
 #include "artlayout.h"
-#include "gifwriter.h"
 #include "icon.h"
 #include "logo.h"
 #include "preview.h"
@@ -35,37 +34,24 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     return true;
 }
 
-// Reads the GIF back and compares every pixel with what was meant, transparency included.
-bool checkGif(const QString& path, const art::IndexedImage& meant) {
-    const QImage read = QImage(path).convertToFormat(QImage::Format_ARGB32);
-    if (read.width() != meant.width || read.height() != meant.height) {
-        return fail(path + QStringLiteral(" reads back at the wrong size"));
-    }
-    for (int y = 0; y < meant.height; ++y) {
-        for (int x = 0; x < meant.width; ++x) {
-            const int index = meant.pixels[std::size_t(y) * std::size_t(meant.width) + x];
-            const QRgb want = index == meant.transparentIndex ? 0u : meant.palette[index];
-            const QRgb got = read.pixel(x, y);
-            if (qAlpha(got) != qAlpha(want) || (qAlpha(want) != 0 && got != want)) {
-                return fail(path + QStringLiteral(" reads back different at %1,%2").arg(x).arg(y));
-            }
-        }
-    }
-    return true;
+// A picture is committed only once Qt reads it back at the size the window expects.
+bool readsBack(const QString& path, QSize size) {
+    return QImage(path).size() == size ||
+           fail(path + QStringLiteral(" reads back at the wrong size"));
 }
 
 bool writeSkin(const QDir& out, int scale, const QString& name) {
     if (!art::writeBmp24(art::paintSkin(scale), out.filePath(name))) {
         return fail(QStringLiteral("cannot write ") + name);
     }
-    return QImage(out.filePath(name)).size() == art::kSkinSize * scale ||
-           fail(name + QStringLiteral(" reads back at the wrong size"));
+    return readsBack(out.filePath(name), art::kSkinSize * scale);
 }
 
 bool writeLogo(const QDir& out, int scale, const QString& name) {
-    const art::IndexedImage logo = art::logoForGif(art::paintLogo(scale));
-    return writeFile(out.filePath(name), art::encodeGif(logo)) &&
-           checkGif(out.filePath(name), logo);
+    if (!art::paintLogo(scale).save(out.filePath(name), "PNG")) {
+        return fail(QStringLiteral("cannot write ") + name);
+    }
+    return readsBack(out.filePath(name), art::kLogoSize * scale);
 }
 
 bool writeIcons(const QDir& out) {
@@ -108,8 +94,8 @@ int main(int argc, char** argv) {
     const QDir out(args[1]);
     const bool ok = writeSkin(out, 1, QStringLiteral("skin.bmp")) &&
                     writeSkin(out, 2, QStringLiteral("skin@2x.bmp")) &&
-                    writeLogo(out, 1, QStringLiteral("logo.gif")) &&
-                    writeLogo(out, 2, QStringLiteral("logo@2x.gif")) && writeIcons(out) &&
+                    writeLogo(out, 1, QStringLiteral("logo.png")) &&
+                    writeLogo(out, 2, QStringLiteral("logo@2x.png")) && writeIcons(out) &&
                     (args.size() < 3 || writePreviews(QDir(args[2])));
     return ok ? 0 : 1;
 }

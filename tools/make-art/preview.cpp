@@ -2,6 +2,8 @@
 
 #include "artlayout.h"
 
+#include "KeyLayout.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -30,13 +32,13 @@ QFont boldFont(const QString& family, int pixelSize) {
 }
 
 // The raised look of a flat key: face, light bands left and top, dark bands right and bottom,
-// the caption centred and a black frame.
-void paintKey(QPainter& p, const KeyPlace& key) {
+// the caption centred and a black frame. Every caption is in Liberation Sans, which has the
+// radical sign too.
+void paintKey(QPainter& p, const KeyRow& key) {
     p.setRenderHint(QPainter::Antialiasing, false);
-    const QColor face = key.red ? QColor(0xee, 0x3e, 0x2b) : QColor(0x34, 0x69, 0xa5);
-    const QColor raise = key.red ? QColor(0xff, 0xcc, 0xcc) : QColor(0x8a, 0xa2, 0xd7);
-    const QRect r = key.rect;
-    p.fillRect(r, face);
+    const QRect r = key.geometry;
+    p.fillRect(r, QColor::fromRgb(key.color));
+    const QColor raise = QColor::fromRgb(key.raiseColor);
     p.fillRect(QRect(r.left() + 1, r.top() + 1, 2, r.height() - 2), raise);
     p.fillRect(QRect(r.left() + 1, r.top() + 1, r.width() - 2, 2), raise);
     p.fillRect(QRect(r.right() - 2, r.top() + 1, 2, r.height() - 2), Qt::black);
@@ -65,7 +67,7 @@ void paintDisplayStandIn(QPainter& p) {
 }
 
 void paintControls(QPainter& p) {
-    for (const KeyPlace& key : kKeys) paintKey(p, key);
+    for (const KeyRow& key : kKeyLayout) paintKey(p, key);
     p.setFont(boldFont(QStringLiteral("Liberation Sans"), 11));
     p.setPen(QColor(0xff, 0xff, 0x00));
     p.drawText(kCaptionLabel, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("VERDIKON"));

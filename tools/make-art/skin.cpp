@@ -4,7 +4,6 @@
 #include "bodyshape.h"
 #include "skinparts.h"
 
-#include <QFile>
 #include <QPainter>
 
 namespace art {
@@ -51,39 +50,9 @@ QImage paintSkin(int scale) {
 }
 
 bool writeBmp24(const QImage& image, const QString& path) {
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    const int rowBytes = (rgb.width() * 3 + 3) & ~3;
-    const int dataBytes = rowBytes * rgb.height();
-    QByteArray out;
-    auto put = [&out](quint32 value, int bytes) {
-        for (int i = 0; i < bytes; ++i) out.append(char((value >> (8 * i)) & 0xff));
-    };
-    out.append("BM");
-    put(14 + 40 + dataBytes, 4);
-    put(0, 4);
-    put(14 + 40, 4);
-    put(40, 4);  // BITMAPINFOHEADER
-    put(quint32(rgb.width()), 4);
-    put(quint32(rgb.height()), 4);  // positive: rows bottom-up
-    put(1, 2);
-    put(24, 2);
-    put(0, 4);  // no compression
-    put(quint32(dataBytes), 4);
-    put(3780, 4);  // 96 dpi
-    put(3780, 4);
-    put(0, 4);
-    put(0, 4);
-    for (int y = rgb.height() - 1; y >= 0; --y) {
-        const uchar* row = rgb.constScanLine(y);
-        for (int x = 0; x < rgb.width(); ++x) {
-            out.append(char(row[3 * x + 2]));
-            out.append(char(row[3 * x + 1]));
-            out.append(char(row[3 * x]));
-        }
-        out.append(QByteArray(rowBytes - rgb.width() * 3, '\0'));
-    }
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(out) == out.size();
+    // Qt writes a 32-bit picture without alpha as 24 bits a pixel, uncompressed, rows bottom-up:
+    // the only form the window's own bitmap reader takes.
+    return image.convertToFormat(QImage::Format_RGB32).save(path, "BMP");
 }
 
 }  // namespace art
