@@ -25,13 +25,16 @@ public:
         QString title;
         QString text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons standardButtons;
+        qsizetype buttonCount = 0;
     };
 
     MessageBoxWatcher() {
         connect(&poll_, &QTimer::timeout, this, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box == nullptr) return;
-            seen << Seen{box->windowTitle(), box->text(), box->icon()};
+            seen << Seen{box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                         box->buttons().size()};
             box->button(QMessageBox::Ok)->click();
         });
         poll_.start(5);

@@ -5,36 +5,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "CalculatorError.h"
+#include "CalculatorFixture.h"
 #include "ErrorHandler.h"
 
 namespace {
-
-// What the modal message box showed; read and closed from inside its own event loop.
-struct SeenBox {
-    bool shown = false;
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons standardButtons;
-    qsizetype buttonCount = 0;
-};
-
-void watchForMessageBox(SeenBox& seen) {
-    QTimer::singleShot(0, [&seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) return;
-        seen.shown = true;
-        seen.title = box->windowTitle();
-        seen.text = box->text();
-        seen.icon = box->icon();
-        seen.standardButtons = box->standardButtons();
-        seen.buttonCount = box->buttons().size();
-        box->button(QMessageBox::Ok)->click();
-    });
-}
 
 void fail(const char* message) { throw CalculatorError(message); }
 
@@ -86,8 +62,7 @@ void ErrorHandlerTest::fullStopRule() {
 void ErrorHandlerTest::errorIsShownAndTheProgramGoesOn() {
     QWidget parent;
     parent.show();
-    SeenBox seen;
-    watchForMessageBox(seen);
+    testkit::MessageBoxWatcher watcher;
 
     // A handler that fails half-way, as a key's does on an overflow.
     QStringList steps;
@@ -98,9 +73,10 @@ void ErrorHandlerTest::errorIsShownAndTheProgramGoesOn() {
     });
 
     // Back here only once the box has been shown and closed; the handler ended at its error.
-    QVERIFY(seen.shown);
+    QCOMPARE(watcher.seen.size(), 1);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QCOMPARE(steps, QStringList{QStringLiteral("before")});
+    const testkit::MessageBoxWatcher::Seen& seen = watcher.seen.front();
     QCOMPARE(seen.title, QStringLiteral("VERDIKON Calculator s1.01"));
     QCOMPARE(seen.text, QStringLiteral("Floating point overflow."));
     QCOMPARE(seen.icon, QMessageBox::Critical);
@@ -110,13 +86,12 @@ void ErrorHandlerTest::errorIsShownAndTheProgramGoesOn() {
 }
 
 void ErrorHandlerTest::handlerWithoutErrorShowsNothing() {
-    SeenBox seen;
-    watchForMessageBox(seen);
+    testkit::MessageBoxWatcher watcher;
     int runs = 0;
     runGuarded(nullptr, [&runs] { ++runs; });
     QTest::qWait(20);
     QCOMPARE(runs, 1);
-    QVERIFY(!seen.shown);
+    QVERIFY(watcher.seen.isEmpty());
 }
 
 QTEST_MAIN(ErrorHandlerTest)

@@ -130,4 +130,4 @@ void VdCalcPropertiesTest::agentCharIsACountedReference() {
 }
 
 QTEST_MAIN(VdCalcPropertiesTest)
-#include "tst_vdcalc_properties.moc"
+#include "VdCalcPropertiesTest.moc"

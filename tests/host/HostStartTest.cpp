@@ -55,4 +55,4 @@ void HostStartTest::xwaylandChoice() {
 }
 
 QTEST_MAIN(HostStartTest)
-#include "tst_hoststart.moc"
+#include "HostStartTest.moc"

@@ -7,8 +7,11 @@
 #include <functional>
 #include <utility>
 
+#include "CalculatorFixture.h"
 #include "FlatKeyButton.h"
 #include "MainU.h"
+
+namespace testkit {
 
 // The calculator window on the screen, if there is one.
 inline TMainF* shownCalculator() {
@@ -19,7 +22,7 @@ inline TMainF* shownCalculator() {
     return nullptr;
 }
 
-// Works one modal run of the calculator from inside its own loop: once a calculator window is on
+// Works one modal run of the calculator (the component's Execute) from inside its own loop: once a calculator window is on
 // the screen, `during` runs on it, then the close key is clicked, as a user would. Make it before
 // the call that runs the calculator. A watchdog closes a run that never came up or never ended,
 // so a broken run fails its test instead of hanging it.
@@ -44,7 +47,7 @@ private:
         poll_.stop();
         ran_ = true;
         during_(*window);
-        if (!window.isNull()) window->key(QStringLiteral("DFWAOLButton1"))->click();
+        if (!window.isNull()) window->key(KeyId::DFWAOLButton1)->click();
         if (window.isNull() || !window->isVisible()) watchdog_.stop();
     }
 
@@ -60,7 +63,4 @@ private:
     bool ran_ = false;
 };
 
-// Clicks the keys named in order, e.g. {"DFW1", "DFWAARTI"}.
-inline void clickKeys(TMainF& window, std::initializer_list<const char*> names) {
-    for (const char* name : names) window.key(QString::fromLatin1(name))->click();
-}
+}  // namespace testkit

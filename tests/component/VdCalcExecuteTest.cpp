@@ -100,7 +100,7 @@ void VdCalcExecuteTest::optionsAreCopiedAtEachRun() {
         const int greetingsBefore = given ? given->greetings : 0;
 
         TakenOptions taken;
-        CalculatorRun run([&](TMainF& window) { readTakenOptions(window, taken); });
+        testkit::CalculatorRun run([&](TMainF& window) { readTakenOptions(window, taken); });
         calc.Execute();
         QVERIFY(run.ran());
         QCOMPARE(taken.listOpen, processList != flipped);
@@ -118,7 +118,7 @@ void VdCalcExecuteTest::optionsAreCopiedAtEachRun() {
 void VdCalcExecuteTest::propertyChangedDuringARunWaitsForTheNext() {
     TVdCalc calc;
     TakenOptions taken;
-    CalculatorRun run([&](TMainF& window) {
+    testkit::CalculatorRun run([&](TMainF& window) {
         calc.setProcessListShow(false);
         calc.setClipBoardCopy(false);
         readTakenOptions(window, taken);
@@ -128,7 +128,7 @@ void VdCalcExecuteTest::propertyChangedDuringARunWaitsForTheNext() {
     QVERIFY(taken.listOpen);
     QVERIFY(taken.copiesResults);
 
-    CalculatorRun second([&](TMainF& window) { readTakenOptions(window, taken); });
+    testkit::CalculatorRun second([&](TMainF& window) { readTakenOptions(window, taken); });
     calc.Execute();
     QVERIFY(second.ran());
     QVERIFY(!taken.listOpen);
@@ -143,10 +143,9 @@ void VdCalcExecuteTest::twoRunsAreIndependent() {
     QPointer<TMainF> firstWindow;
     QPointer<THesapIsF> firstList;
     CalcState left;
-    CalculatorRun first([&](TMainF& window) {
+    testkit::CalculatorRun first([&](TMainF& window) {
         firstWindow = &window;
-        clickKeys(window,
-                  {"DFW1", "DFW2", "DFWM1", "DFWAARTI", "DFW3", "DFWTOP", "DFW4", "DFWNOKTA"});
+        testkit::clickKeys(window, QStringLiteral("DFW1 DFW2 DFWM1 DFWAARTI DFW3 DFWTOP DFW4 DFWNOKTA"));
         QVERIFY(!window.engine().MemoryCell().PlainText().empty());
         firstList = window.findChild<THesapIsF*>();
         QVERIFY(firstList);
@@ -162,7 +161,7 @@ void VdCalcExecuteTest::twoRunsAreIndependent() {
 
     // Second run: a new window and list, cleared cells, empty tape; the entry state carries over.
     QPointer<THesapIsF> secondList;
-    CalculatorRun second([&](TMainF& window) {
+    testkit::CalculatorRun second([&](TMainF& window) {
         const CalcEngine& engine = window.engine();
         QCOMPARE(engine.EntryCell().FormattedText(), "0");
         QCOMPARE(engine.OperandCell().FormattedText(), "0");
@@ -185,8 +184,8 @@ void VdCalcExecuteTest::eachComponentHoldsItsOwnState() {
     auto busy = std::make_unique<TVdCalc>();
     busy->setClipBoardCopy(false);
     busy->setAgentChar(character);
-    CalculatorRun first([](TMainF& window) {
-        clickKeys(window, {"DFW1", "DFWAARTI", "DFWNOKTA"});
+    testkit::CalculatorRun first([](TMainF& window) {
+        testkit::clickKeys(window, QStringLiteral("DFW1 DFWAARTI DFWNOKTA"));
         QCOMPARE(window.engine().State().PendingOp, '+');
     });
     busy->Execute();
@@ -195,7 +194,7 @@ void VdCalcExecuteTest::eachComponentHoldsItsOwnState() {
     // Another component starts from a state of its own, not from what the first one left.
     TVdCalc fresh;
     CalcState seen;
-    CalculatorRun second([&](TMainF& window) { seen = window.engine().State(); });
+    testkit::CalculatorRun second([&](TMainF& window) { seen = window.engine().State(); });
     fresh.Execute();
     QVERIFY(second.ran());
     QCOMPARE(seen.PendingOp, '\0');
@@ -228,7 +227,7 @@ void VdCalcExecuteTest::captionShowsCalcCaptionInCalcFont() {
     TVdCalc calc;
     calc.setCalcCaption(caption);
     calc.setCalcFont(font);
-    CalculatorRun run([&](TMainF& window) {
+    testkit::CalculatorRun run([&](TMainF& window) {
         QLabel& label = *window.captionLabel();
         QCOMPARE(label.text(), caption);
         QCOMPARE(label.font().family(), font.font.family());
@@ -248,7 +247,7 @@ void VdCalcExecuteTest::editsOfTheOwnFontReachTheNextRun() {
     calc.calcFont().font.setPixelSize(14);
     QColor shown;
     int size = 0;
-    CalculatorRun run([&](TMainF& window) {
+    testkit::CalculatorRun run([&](TMainF& window) {
         shown = window.captionLabel()->palette().color(QPalette::WindowText);
         size = window.captionLabel()->font().pixelSize();
     });
@@ -261,10 +260,10 @@ void VdCalcExecuteTest::windowCarriesTheApplicationTitle() {
     // The task bar lists the calculator under its window's title.
     TVdCalc calc;
     QString title;
-    CalculatorRun run([&](TMainF& window) { title = window.windowTitle(); });
+    testkit::CalculatorRun run([&](TMainF& window) { title = window.windowTitle(); });
     calc.Execute();
     QCOMPARE(title, QStringLiteral("VERDIKON Calculator s1.01"));
 }
 
 QTEST_MAIN(VdCalcExecuteTest)
-#include "tst_vdcalc_execute.moc"
+#include "VdCalcExecuteTest.moc"

@@ -58,7 +58,7 @@ void HostWindowTest::runsTheCalculatorOnceAndCloses() {
     host.installEventFilter(&counter);
     QPointer<TMainF> calculator;
     int closesDuringRun = -1;
-    CalculatorRun run([&](TMainF& window) {
+    testkit::CalculatorRun run([&](TMainF& window) {
         calculator = &window;
         closesDuringRun = counter.closes;
         QVERIFY(window.isModal());
@@ -73,9 +73,9 @@ void HostWindowTest::runsTheCalculatorOnceAndCloses() {
 
     // No second calculator comes up.
     QTest::qWait(100);
-    QVERIFY(shownCalculator() == nullptr);
+    QVERIFY(testkit::shownCalculator() == nullptr);
     QCOMPARE(counter.closes, 1);
 }
 
 QTEST_MAIN(HostWindowTest)
-#include "tst_hostwindow.moc"
+#include "HostWindowTest.moc"
