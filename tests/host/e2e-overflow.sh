@@ -1,26 +1,23 @@
 #!/usr/bin/env bash
 # An overflow shows the error box with the engine's message and the calculator goes on; the
 # window system's close command ends the program cleanly.
-source "$(dirname "$0")/e2e-lib.sh"
+# shellcheck source=tests/x11/desktop-lib.sh
+source "$(dirname "$0")/../x11/desktop-lib.sh"
 
 start_calculator
-xdotool windowactivate --sync "$CALC"
+activate "$CALC"
 
 # 999.999.999.999 squared nine times through the memory (MC, M+, *, MR, =) passes the largest
 # extended number (about 1,19E4932) at the ninth squaring.
-click_keys 9 9 9 9 9 9 9 9 9 9 9 9
+for _ in $(seq 1 12); do click_key DFW9; done
 for _ in $(seq 1 9); do
-  click_keys MC M+ '*' MR =
+  click_key DFWMC DFWM1 DFWCARPI DFWMR DFWTOP
 done
 
 wait_for message_box >/dev/null || fail "no error box appeared"
 box=$(message_box)
-if [ -n "${VERDIKON_MESSAGEBOX_SPY:-}" ]; then
-  expected=$(printf '%s\t%s' "$TITLE" 'Floating point overflow.')
-  [ "$(cat "$work/messages")" = "$expected" ] || fail "message boxes: '$(cat "$work/messages")'"
-else
-  echo "note: VERDIKON_MESSAGEBOX_SPY is not set, the box's text is not checked"
-fi
+expected=$(printf '%s\t%s' "$TITLE" 'Floating point overflow.')
+[ "$(cat "$work/messages")" = "$expected" ] || fail "message boxes: '$(cat "$work/messages")'"
 # OK by the keyboard; a key that came while the box was still being set up is sent again.
 box_gone() { ! viewable "$box"; }
 for _ in 1 2 3; do
@@ -31,13 +28,13 @@ done
 box_gone || fail "the error box stayed"
 
 # The calculator goes on.
-xdotool windowactivate --sync "$CALC"
-click_keys C 1 2 + 3 =
+activate "$CALC"
+click_key DFWC DFW1 DFW2 DFWAARTI DFW3 DFWTOP
 expect_display "15"
 expect_clipboard "15"
 
 # The window manager's close command (Alt+F4 in openbox) ends the program like the close key.
-xdotool windowactivate --sync "$CALC"
+activate "$CALC"
 press_keys alt+F4
 expect_clean_exit
 echo "PASS"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program starts with the calculator centred and shaped and the process list open above it,
 # shows one task-bar entry titled with the application title, and the close key ends it cleanly.
-source "$(dirname "$0")/e2e-lib.sh"
+# shellcheck source=tests/x11/desktop-lib.sh
+source "$(dirname "$0")/../x11/desktop-lib.sh"
 
 start_calculator
 
@@ -18,10 +19,9 @@ import -window root -crop "1x1+$x+$y" +repage "$work/corner.txt"
 grep -qi 'white\|#FFFFFF' "$work/corner.txt" && fail "the skin's white corner is on the screen"
 
 # The process list is open, docked on the calculator's upper edge 20 pixels in.
-wait_for list_open || fail "the process list did not open"
-list=$(other_windows | head -1)
-[ "$(window_geometry "$list")" = "$((x + 20)) $((y - 96)) 244 96" ] ||
-  fail "the process list is at $(window_geometry "$list"), not docked above the calculator"
+wait_for_list "at the start"
+[ "$(window_geometry "$LIST")" = "$((x + 20)) $((y - 96)) 244 96" ] ||
+  fail "the process list is at $(window_geometry "$LIST"), not docked above the calculator"
 
 # The task bar: the calculator's title, and the program's only entry.
 name=$(xprop -id "$CALC" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
@@ -35,6 +35,6 @@ for client in $(xprop -root _NET_CLIENT_LIST | sed 's/.*#//; s/,/ /g'); do
 done
 [ "${listed[*]}" = "$((CALC))" ] || fail "task-bar entries: ${listed[*]:-none}, expected $((CALC))"
 
-click_keys close
+click_key DFWAOLButton1
 expect_clean_exit
 echo "PASS"

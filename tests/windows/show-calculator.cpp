@@ -1,33 +1,37 @@
 // Puts up the calculator window on its own, for the X11 tests and for a look at it by eye.
-// With VERDIKON_TRACE_DISPLAY set, every text the display takes is also written to stdout, one
-// line each, so a test driving the window from outside can read what it shows.
+// With --print-keys it prints each key's object name and centre in window pixels instead, one
+// key a line ("DFW7 86 196"), and exits: the X11 scenarios click keys by name from that list, so
+// that the key positions live in the layout table alone. That needs no display: it runs before
+// any QApplication is made.
 
 #include <QApplication>
-#include <QTextStream>
-#include <QTimer>
+
+#include <cstdio>
+#include <string_view>
 
 #include "ErrorHandler.h"
 #include "Fonts.h"
+#include "KeyLayout.h"
 #include "MainU.h"
-#include "SegmentDisplay.h"
 #include "SessionState.h"
 
 namespace {
 
-void traceDisplay(TMainF& window) {
-    auto* timer = new QTimer(&window);
-    QObject::connect(timer, &QTimer::timeout, &window, [&window, last = QString()]() mutable {
-        const QString text = window.display()->indicatorstring();
-        if (text == last) return;
-        last = text;
-        QTextStream(stdout) << "display: " << text << Qt::endl;
-    });
-    timer->start(20);
+void printKeys() {
+    for (const KeyRow& row : kKeyLayout) {
+        const QPoint centre = row.geometry.center();
+        std::printf("%s %d %d\n", row.objectName, centre.x(), centre.y());
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--print-keys") {
+        printKeys();
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
     installFontSubstitutions();
@@ -36,6 +40,5 @@ int main(int argc, char** argv) {
     unit.calc.CopyToClipboard = true;
     TMainF window(unit);
     window.setWindowTitle(QString::fromUtf8(kApplicationTitle));
-    if (qEnvironmentVariableIsSet("VERDIKON_TRACE_DISPLAY")) traceDisplay(window);
     return window.exec();
 }

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Dragging the bare body moves the window with the pointer, step by step while the button is
 # held; a press on a key, the caption label or the display does not move it.
-source "$(dirname "$0")/calculator.sh"
+# shellcheck source=tests/x11/desktop-lib.sh
+source "$(dirname "$0")/../../x11/desktop-lib.sh"
+
+start_calculator
 
 # Presses at a window point, moves the pointer by $3,$4 in two steps and releases. Sets MIDDLE
 # to the window's position after the first step, while the button is still down.
@@ -29,7 +32,8 @@ window_position
 [ "$MIDDLE" = "$(echo "$before" | awk '{print $1 + 30, $2 + 20}')" ] ||
   fail "while the button was held the window was at $MIDDLE, not 30 20 from $before"
 
-for place in "125 233 key 5" "147 30 caption label" "140 66 display"; do
+key_centre DFW5
+for place in "$KX $KY key 5" "147 30 caption label" "140 66 display"; do
   read -r px py name <<<"$place"
   window_position
   before="$X $Y"

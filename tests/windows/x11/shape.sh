@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The window has the calculator body's shape: its shape is smaller than its rectangle, the rounded
 # corners belong to whatever lies beneath (here the desktop), the body to the calculator.
-source "$(dirname "$0")/calculator.sh"
+# shellcheck source=tests/x11/desktop-lib.sh
+source "$(dirname "$0")/../../x11/desktop-lib.sh"
 
-extents=$(xwininfo -shape -id "$wid" | sed -n 's/^ *Window shape extents: *//p')
+start_calculator
+
+extents=$(xwininfo -shape -id "$CALC" | sed -n 's/^ *Window shape extents: *//p')
 echo "shape extents: $extents"
 [ -n "$extents" ] || fail "the window has no shape"
 [ "$extents" != "299x344+0+0" ] || fail "the shape is the whole rectangle"

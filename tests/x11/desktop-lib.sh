@@ -1,0 +1,214 @@
+# shellcheck shell=bash
+# The X11 scenarios' shared steps (sourced): start a calculator program on the X display of the
+# environment (a desktop with a window manager), find its windows, click, drag and type at points
+# of the calculator window, and read its display, the clipboard and the tape.
+#
+# CTest runs each scenario as SCRIPT PROGRAM (show-calculator or VDCalculator: the same window),
+# with these in the environment (tests/x11/X11Scenario.cmake):
+#   VERDIKON_SHOW_CALCULATOR  show-calculator, whose --print-keys names each key and its centre
+#   VERDIKON_RENDER_DISPLAY   render-display, which draws the display's picture of a text
+#   VERDIKON_MESSAGEBOX_SPY   preloaded into PROGRAM to log the texts of its message boxes
+set -euo pipefail
+
+[ -n "${DISPLAY:-}" ] || { echo "SKIP: no X display"; exit 77; }
+
+readonly TITLE='VERDIKON Calculator s1.01'
+readonly PROGRAM=${1:?usage: $0 PROGRAM}
+work=$(mktemp -d)
+calc_pid=
+
+# Reports a failure with what the program had on the screen and had said.
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "$calc_pid" ]; then
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$calc_pid" 2>/dev/null); do
+      echo "  window $w: $(xprop -id "$w" _NET_WM_NAME 2>/dev/null | cut -d= -f2-)" >&2
+    done
+  fi
+  [ -s "$work/messages" ] && sed 's/^/  message box: /' "$work/messages" >&2
+  [ -s "$work/stderr" ] && sed 's/^/  stderr: /' "$work/stderr" >&2
+  exit 1
+}
+
+cleanup() {
+  [ -n "$calc_pid" ] && kill "$calc_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+for tool in xdotool xprop xwininfo xclip import compare; do
+  command -v "$tool" >/dev/null || fail "$tool is missing"
+done
+for helper in VERDIKON_SHOW_CALCULATOR VERDIKON_RENDER_DISPLAY VERDIKON_MESSAGEBOX_SPY; do
+  [ -f "${!helper:-}" ] || fail "$helper does not name a built file ('${!helper:-}')"
+done
+
+# The keys' centres in window pixels by object name, from the window's own layout table. Read with
+# the display hidden from the tool: listing the keys is reading a table and must stay so.
+declare -A KEY_CENTRE=()
+key_list=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+  "$VERDIKON_SHOW_CALCULATOR" --print-keys 2>"$work/print-keys.err") ||
+  fail "show-calculator --print-keys: $(cat "$work/print-keys.err")"
+while read -r name x y; do
+  KEY_CENTRE[$name]="$x $y"
+done <<<"$key_list"
+
+# Waits (up to ~10 s) until COMMAND succeeds.
+wait_for() { wait_for_tenths 100 "$@"; }
+wait_for_tenths() {
+  local tenths=$1
+  shift
+  for _ in $(seq 1 "$tenths"); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+
+# Starts PROGRAM and sets CALC to its calculator window once that is on the screen. The texts of
+# the program's message boxes go to $work/messages.
+start_calculator() {
+  LD_PRELOAD=$VERDIKON_MESSAGEBOX_SPY VERDIKON_MESSAGEBOX_LOG=$work/messages \
+    "$PROGRAM" >"$work/stdout" 2>"$work/stderr" &
+  calc_pid=$!
+  wait_for calculator_window >/dev/null || fail "the calculator window did not appear"
+  CALC=$(calculator_window)
+  wait_for viewable "$CALC" || fail "the calculator window is not on the screen"
+}
+
+# The program's viewable windows whose title (_NET_WM_NAME) is exactly TITLE, one id a line.
+# (xdotool's --name also matches other name properties, such as the process list's.)
+windows_titled_exactly() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$calc_pid" 2>/dev/null); do
+    [ "$(xprop -id "$w" _NET_WM_NAME 2>/dev/null)" = "_NET_WM_NAME(UTF8_STRING) = \"$TITLE\"" ] &&
+      echo "$w"
+  done
+  return 0
+}
+
+# The calculator: the program's window titled exactly TITLE with the calculator's size (the
+# message boxes carry the same title).
+calculator_window() {
+  local w
+  for w in $(windows_titled_exactly); do
+    [ "$(window_size "$w")" = "299x344" ] && { echo "$w"; return 0; }
+  done
+  return 1
+}
+
+# A message box: a window titled exactly TITLE that is not the calculator.
+message_box() {
+  local w
+  for w in $(windows_titled_exactly); do
+    [ "$w" != "$CALC" ] && { echo "$w"; return 0; }
+  done
+  return 1
+}
+
+# The process list: the program's viewable window whose title starts with its name (the window
+# system adds the application's name).
+list_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$calc_pid" 2>/dev/null); do
+    xprop -id "$w" _NET_WM_NAME 2>/dev/null | grep -q '= "HesapIsF' && { echo "$w"; return 0; }
+  done
+  return 1
+}
+
+# Waits for the process list to be on the screen and sets LIST to it.
+wait_for_list() {
+  wait_for list_window >/dev/null || fail "$1: the process list is not on the screen"
+  LIST=$(list_window)
+}
+
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+# Absolute position and size of a window: "X Y W H".
+window_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+    /^  Width/ { w = $2 } /^  Height/ { h = $2 } END { print x, y, w, h }'
+}
+window_size() { window_geometry "$1" | awk '{ print $3 "x" $4 }'; }
+
+# Sets X and Y to the calculator's top left corner on the screen.
+window_position() { read -r X Y _ _ < <(window_geometry "$CALC"); }
+
+# Gives the keyboard to a window.
+activate() {
+  xdotool windowactivate --sync "$1"
+  sleep 0.15
+}
+
+# Sets KX and KY to the centre of a key, named by its object name (DFW7, DFWTOP, ...), in window
+# pixels.
+key_centre() {
+  [ -n "${KEY_CENTRE[$1]:-}" ] || fail "no key named $1"
+  read -r KX KY <<<"${KEY_CENTRE[$1]}"
+}
+
+pointer_at() { [ "$(xdotool getmouselocation | cut -d' ' -f1,2)" = "x:$1 y:$2" ]; }
+
+# Moves the pointer to a point of the calculator window, and sets X and Y to the window's corner.
+# (xdotool's own --sync waits for the pointer to move: for ever when it is there already.)
+point_at() {
+  window_position
+  xdotool mousemove $((X + $1)) $((Y + $2))
+  wait_for pointer_at $((X + $1)) $((Y + $2)) || fail "the pointer did not come to $1 $2"
+}
+
+# Clicks keys named by their object names, one after the other. The X server takes each move and
+# click in turn, so no waiting between them is needed.
+click_key() {
+  local name
+  for name in "$@"; do
+    key_centre "$name"
+    xdotool mousemove --window "$CALC" "$KX" "$KY" click 1
+  done
+}
+
+# Types keys into the active window (xdotool key names: 1, plus, Return, ctrl+t, ...).
+press_keys() {
+  xdotool key --delay 30 "$@"
+  sleep 0.3
+}
+
+clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+
+clipboard_is() { [ "$(clipboard)" = "$1" ]; }
+expect_clipboard() {
+  wait_for_tenths 30 clipboard_is "$1" || fail "clipboard: expected '$1', got '$(clipboard)'"
+}
+
+# Waits (up to ~3 s) until the display area of the screen is the display's own picture of TEXT:
+# the same pixels (a single differing segment is some twenty pixels).
+expect_display() {
+  "$VERDIKON_RENDER_DISPLAY" "$1" "$work/expected.png" >/dev/null ||
+    fail "render-display could not draw '$1'"
+  local x y diff
+  for _ in $(seq 1 30); do
+    read -r x y _ _ < <(window_geometry "$CALC")
+    import -window root -crop "210x33+$((x + 38))+$((y + 50))" +repage "$work/shown.png"
+    diff=$(compare -metric AE -fuzz 2% "$work/shown.png" "$work/expected.png" null: 2>&1 || true)
+    [ "${diff%% *}" = 0 ] && return 0
+    sleep 0.1
+  done
+  fail "display: expected '$1' ($diff pixels differ)"
+}
+
+# The tape: select all in the list's memo and copy it, then read the clipboard.
+tape_text() {
+  activate "$1"
+  xdotool mousemove --window "$1" 120 48 click 1
+  xdotool key ctrl+a ctrl+c
+  sleep 0.3
+  clipboard
+}
+
+# Waits for the program to end and checks its exit status and that no window of it is left.
+expect_clean_exit() {
+  local status=0
+  for _ in $(seq 1 100); do kill -0 "$calc_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$calc_pid" 2>/dev/null && fail "the program did not end"
+  wait "$calc_pid" || status=$?
+  calc_pid=
+  [ "$status" -eq 0 ] || fail "exit status $status"
+}
