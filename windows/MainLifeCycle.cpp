@@ -81,4 +81,3 @@ void TMainF::showHistoryCaption(bool listShown) {
     // The key tells the truth whoever showed or hid the list, the window manager included.
     key(KeyId::DFWHISTORY)->setText(listShown ? kHistoryOpen : kHistoryClosed);
 }
-

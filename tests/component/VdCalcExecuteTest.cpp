@@ -145,7 +145,8 @@ void VdCalcExecuteTest::twoRunsAreIndependent() {
     CalcState left;
     testkit::CalculatorRun first([&](TMainF& window) {
         firstWindow = &window;
-        testkit::clickKeys(window, QStringLiteral("DFW1 DFW2 DFWM1 DFWAARTI DFW3 DFWTOP DFW4 DFWNOKTA"));
+        testkit::clickKeys(window,
+                           QStringLiteral("DFW1 DFW2 DFWM1 DFWAARTI DFW3 DFWTOP DFW4 DFWNOKTA"));
         QVERIFY(!window.engine().MemoryCell().PlainText().empty());
         firstList = window.findChild<THesapIsF*>();
         QVERIFY(firstList);

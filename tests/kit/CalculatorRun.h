@@ -22,10 +22,10 @@ inline TMainF* shownCalculator() {
     return nullptr;
 }
 
-// Works one modal run of the calculator (the component's Execute) from inside its own loop: once a calculator window is on
-// the screen, `during` runs on it, then the close key is clicked, as a user would. Make it before
-// the call that runs the calculator. A watchdog closes a run that never came up or never ended,
-// so a broken run fails its test instead of hanging it.
+// Works one modal run of the calculator (the component's Execute) from inside its own loop: once a
+// calculator window is on the screen, `during` runs on it, then the close key is clicked, as a user
+// would. Make it before the call that runs the calculator. A watchdog closes a run that never came
+// up or never ended, so a broken run fails its test instead of hanging it.
 class CalculatorRun : public QObject {
 public:
     using Step = std::function<void(TMainF&)>;
