@@ -10,10 +10,10 @@
 namespace {
 
 // The caption label shows the component's font and colour in place of its design font.
-void applyCaptionFont(QLabel& label, const CaptionFont& spec) {
-    label.setFont(spec.font);
+void applyCaptionFont(QLabel& label, const CaptionFont& captionFont) {
+    label.setFont(captionFont.font);
     QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, spec.color);
+    palette.setColor(QPalette::WindowText, captionFont.color);
     label.setPalette(palette);
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 // Truncation toward zero: the vertices were designed with it, and the shapes of small cells
 // depend on it, so no rounding here.
-int T(double value) { return static_cast<int>(value); }
+int truncate(double value) { return static_cast<int>(value); }
 
 }  // namespace
 
@@ -29,75 +29,75 @@ Hexagon segmentShape(Segment segment, int width, int height, IndicatorStyle styl
     const double twoThirds = 2 * t / 3;
     switch (segment) {
         case Segment::LowerLeft:
-            return {{{T(u), T(7 * v + h) - 1},
-                     {T(u - h), T(7 * v - h) - 1},
-                     {T(1.5 * u - h), T(4 * v + h)},
-                     {T(1.5 * u), T(4 * v)},
-                     {T(1.5 * u + h), T(4 * v + h)},
-                     {T(u + h), T(7 * v - h) - 1}}};
+            return {{{truncate(u), truncate(7 * v + h) - 1},
+                     {truncate(u - h), truncate(7 * v - h) - 1},
+                     {truncate(1.5 * u - h), truncate(4 * v + h)},
+                     {truncate(1.5 * u), truncate(4 * v)},
+                     {truncate(1.5 * u + h), truncate(4 * v + h)},
+                     {truncate(u + h), truncate(7 * v - h) - 1}}};
         case Segment::UpperLeft:
-            return {{{T(1.5 * u), T(4 * v) - 1},
-                     {T(1.5 * u - h), T(4 * v - h) - 1},
-                     {T(2 * u - h), T(v + h)},
-                     {T(2 * u), T(v - h)},
-                     {T(2 * u + h), T(v + h)},
-                     {T(1.5 * u + h), T(4 * v - h) - 1}}};
+            return {{{truncate(1.5 * u), truncate(4 * v) - 1},
+                     {truncate(1.5 * u - h), truncate(4 * v - h) - 1},
+                     {truncate(2 * u - h), truncate(v + h)},
+                     {truncate(2 * u), truncate(v - h)},
+                     {truncate(2 * u + h), truncate(v + h)},
+                     {truncate(1.5 * u + h), truncate(4 * v - h) - 1}}};
         case Segment::Top:
-            return {{{T(2 * u) + 1, T(v - h)},
-                     {T(2 * u + h) + 1, T(v - h)},
-                     {T(6.5 * u - h) - 1, T(v - h)},
-                     {T(6.5 * u) - 1, T(v - h)},
-                     {T(6.5 * u - h) - 1, T(v + h)},
-                     {T(2 * u + h) + 1, T(v + h)}}};
+            return {{{truncate(2 * u) + 1, truncate(v - h)},
+                     {truncate(2 * u + h) + 1, truncate(v - h)},
+                     {truncate(6.5 * u - h) - 1, truncate(v - h)},
+                     {truncate(6.5 * u) - 1, truncate(v - h)},
+                     {truncate(6.5 * u - h) - 1, truncate(v + h)},
+                     {truncate(2 * u + h) + 1, truncate(v + h)}}};
         case Segment::UpperRight:
-            return {{{T(6.5 * u), T(v - h)},
-                     {T(6.5 * u + h), T(v + h)},
-                     {T(6 * u + h), T(4 * v - h) - 1},
-                     {T(6 * u), T(4 * v) - 1},
-                     {T(6 * u - h), T(4 * v - h) - 1},
-                     {T(6.5 * u - h), T(v + h)}}};
+            return {{{truncate(6.5 * u), truncate(v - h)},
+                     {truncate(6.5 * u + h), truncate(v + h)},
+                     {truncate(6 * u + h), truncate(4 * v - h) - 1},
+                     {truncate(6 * u), truncate(4 * v) - 1},
+                     {truncate(6 * u - h), truncate(4 * v - h) - 1},
+                     {truncate(6.5 * u - h), truncate(v + h)}}};
         case Segment::LowerRight:
-            return {{{T(6 * u), T(4 * v)},
-                     {T(6 * u + h), T(4 * v + h)},
-                     {T(5.5 * u + h), T(7 * v - h) - 1},
-                     {T(5.5 * u), T(7 * v + h) - 1},
-                     {T(5.5 * u - h), T(7 * v - h) - 1},
-                     {T(6 * u - h), T(4 * v + h)}}};
+            return {{{truncate(6 * u), truncate(4 * v)},
+                     {truncate(6 * u + h), truncate(4 * v + h)},
+                     {truncate(5.5 * u + h), truncate(7 * v - h) - 1},
+                     {truncate(5.5 * u), truncate(7 * v + h) - 1},
+                     {truncate(5.5 * u - h), truncate(7 * v - h) - 1},
+                     {truncate(6 * u - h), truncate(4 * v + h)}}};
         case Segment::Bottom:
-            return {{{T(u) + 1, T(7 * v + h)},
-                     {T(u + h) + 1, T(7 * v - h)},
-                     {T(5.5 * u - h) - 1, T(7 * v - h)},
-                     {T(5.5 * u) - 1, T(7 * v + h)},
-                     {T(5.5 * u - h) - 1, T(7 * v + h)},
-                     {T(u + h) + 1, T(7 * v + h)}}};
+            return {{{truncate(u) + 1, truncate(7 * v + h)},
+                     {truncate(u + h) + 1, truncate(7 * v - h)},
+                     {truncate(5.5 * u - h) - 1, truncate(7 * v - h)},
+                     {truncate(5.5 * u) - 1, truncate(7 * v + h)},
+                     {truncate(5.5 * u - h) - 1, truncate(7 * v + h)},
+                     {truncate(u + h) + 1, truncate(7 * v + h)}}};
         case Segment::Middle:
-            return {{{T(1.5 * u) + 1, T(4 * v)},
-                     {T(1.5 * u + h) + 1, T(4 * v - h)},
-                     {T(6 * u - h) - 1, T(4 * v - h)},
-                     {T(6 * u) - 1, T(4 * v)},
-                     {T(6 * u - h) - 1, T(4 * v + h)},
-                     {T(1.5 * u + h) + 1, T(4 * v + h)}}};
+            return {{{truncate(1.5 * u) + 1, truncate(4 * v)},
+                     {truncate(1.5 * u + h) + 1, truncate(4 * v - h)},
+                     {truncate(6 * u - h) - 1, truncate(4 * v - h)},
+                     {truncate(6 * u) - 1, truncate(4 * v)},
+                     {truncate(6 * u - h) - 1, truncate(4 * v + h)},
+                     {truncate(1.5 * u + h) + 1, truncate(4 * v + h)}}};
         case Segment::UpperColonDot:
-            return {{{T(4 * u - third), T(2.5 * v + twoThirds)},
-                     {T(4 * u - twoThirds), T(2.5 * v)},
-                     {T(4 * u - third), T(2.5 * v - twoThirds)},
-                     {T(4 * u + third), T(2.5 * v - twoThirds)},
-                     {T(4 * u + twoThirds), T(2.5 * v)},
-                     {T(4 * u + third), T(2.5 * v + twoThirds)}}};
+            return {{{truncate(4 * u - third), truncate(2.5 * v + twoThirds)},
+                     {truncate(4 * u - twoThirds), truncate(2.5 * v)},
+                     {truncate(4 * u - third), truncate(2.5 * v - twoThirds)},
+                     {truncate(4 * u + third), truncate(2.5 * v - twoThirds)},
+                     {truncate(4 * u + twoThirds), truncate(2.5 * v)},
+                     {truncate(4 * u + third), truncate(2.5 * v + twoThirds)}}};
         case Segment::LowerColonDot:
-            return {{{T(3.5 * u - third), T(5.5 * v + twoThirds)},
-                     {T(3.5 * u - twoThirds), T(5.5 * v)},
-                     {T(3.5 * u - third), T(5.5 * v - twoThirds)},
-                     {T(3.5 * u + third), T(5.5 * v - twoThirds)},
-                     {T(3.5 * u + twoThirds), T(5.5 * v)},
-                     {T(3.5 * u + third), T(5.5 * v + twoThirds)}}};
+            return {{{truncate(3.5 * u - third), truncate(5.5 * v + twoThirds)},
+                     {truncate(3.5 * u - twoThirds), truncate(5.5 * v)},
+                     {truncate(3.5 * u - third), truncate(5.5 * v - twoThirds)},
+                     {truncate(3.5 * u + third), truncate(5.5 * v - twoThirds)},
+                     {truncate(3.5 * u + twoThirds), truncate(5.5 * v)},
+                     {truncate(3.5 * u + third), truncate(5.5 * v + twoThirds)}}};
         case Segment::DecimalPoint:
-            return {{{T(5.5 * u + t / 4) + 1, T(7 * v)},
-                     {T(5.5 * u + h) + 1, T(7 * v - h)},
-                     {T(5.5 * u + 5 * t / 4), T(7 * v - h)},
-                     {T(5.5 * u + 3 * t / 2), T(7 * v)},
-                     {T(5.5 * u + 5 * t / 4), T(7 * v + h)},
-                     {T(5.5 * u + h) + 1, T(7 * v + h)}}};
+            return {{{truncate(5.5 * u + t / 4) + 1, truncate(7 * v)},
+                     {truncate(5.5 * u + h) + 1, truncate(7 * v - h)},
+                     {truncate(5.5 * u + 5 * t / 4), truncate(7 * v - h)},
+                     {truncate(5.5 * u + 3 * t / 2), truncate(7 * v)},
+                     {truncate(5.5 * u + 5 * t / 4), truncate(7 * v + h)},
+                     {truncate(5.5 * u + h) + 1, truncate(7 * v + h)}}};
     }
     return {};
 }

@@ -13,26 +13,26 @@ public:
         : std::runtime_error("agent call failed with status " + std::to_string(status)) {}
 };
 
-void Check(std::int32_t status) {
+void check(std::int32_t status) {
     if (status < 0) throw AgentCallFailed(status);
 }
 
-void MoveAndPlay(IAgentCtlCharacter& character, QPoint mainTopLeft) {
+void moveAndPlay(IAgentCtlCharacter& character, QPoint mainTopLeft) {
     AgentVariant speed;
     speed.type = AgentVariant::Type::Int32;
     speed.int32 = 100;
     // The agent takes 16-bit screen coordinates; far-off places wrap around as they would there.
     const auto x = static_cast<std::int16_t>(mainTopLeft.x() - 80);
     const auto y = static_cast<std::int16_t>(mainTopLeft.y() + 20);
-    Check(character.MoveTo(x, y, speed));
-    Check(character.Play("PROCESS"));
+    check(character.MoveTo(x, y, speed));
+    check(character.Play("PROCESS"));
 }
 
 }  // namespace
 
 void greetWithAgent(IAgentCtlCharacter& character, QPoint mainTopLeft) noexcept {
     try {
-        MoveAndPlay(character, mainTopLeft);
+        moveAndPlay(character, mainTopLeft);
     } catch (...) {
         // The greeting must never disturb the calculator, whatever the host's character does.
     }

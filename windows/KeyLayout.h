@@ -91,7 +91,7 @@ constexpr KeyRow hinted(KeyId id, const char* name, const char* caption, QRect g
 }
 
 // clang-format off
-inline constexpr std::array<KeyRow, kKeyCount> rows{{
+inline constexpr std::array<KeyRow, kKeyCount> kRows{{
     hinted(DFWHISTORY, "DFWHISTORY", "^", {8, 11, 18, 29}, 11, "Tüm işlemleri Göster (CTRL+T)"),
     hinted(DFWAOLButton1, "DFWAOLButton1", "X", {262, 13, 18, 29}, 11, "Kapat"),
     plain(DFW7, "DFW7", "7", {69, 182, 36, 30}),
@@ -124,15 +124,15 @@ inline constexpr std::array<KeyRow, kKeyCount> rows{{
 // clang-format on
 
 constexpr bool rowsInIdOrder() {
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].id != static_cast<KeyId>(i)) return false;
+    for (std::size_t i = 0; i < kRows.size(); ++i)
+        if (kRows[i].id != static_cast<KeyId>(i)) return false;
     return true;
 }
 static_assert(rowsInIdOrder(), "each key's row sits at its id's place");
 
 }  // namespace keylayout_detail
 
-inline constexpr const std::array<KeyRow, kKeyCount>& kKeyLayout = keylayout_detail::rows;
+inline constexpr const std::array<KeyRow, kKeyCount>& kKeyLayout = keylayout_detail::kRows;
 
 constexpr std::size_t keyIndex(KeyId id) { return static_cast<std::size_t>(id); }
 constexpr const KeyRow& keyRow(KeyId id) { return kKeyLayout[keyIndex(id)]; }
