@@ -36,9 +36,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
     installFontSubstitutions();
 
-    SessionState unit;
-    unit.calc.CopyToClipboard = true;
-    TMainF window(unit);
+    SessionState session;
+    session.calc.CopyToClipboard = true;
+    TMainF window(session);
     window.setWindowTitle(QString::fromUtf8(kApplicationTitle));
     return window.exec();
 }

@@ -4,7 +4,7 @@
 # of the calculator window, and read its display, the clipboard and the tape.
 #
 # CTest runs each scenario as SCRIPT PROGRAM (show-calculator or VDCalculator: the same window),
-# with these in the environment (tests/x11/X11Scenario.cmake):
+# with these in the environment (verdikon_x11_scenario in the top CMakeLists.txt):
 #   VERDIKON_SHOW_CALCULATOR  show-calculator, whose --print-keys names each key and its centre
 #   VERDIKON_RENDER_DISPLAY   render-display, which draws the display's picture of a text
 #   VERDIKON_MESSAGEBOX_SPY   preloaded into PROGRAM to log the texts of its message boxes
