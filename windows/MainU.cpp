@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMimeData>
+#include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -151,7 +153,18 @@ void TMainF::SetMemoryLabel(const std::string& text) {
 void TMainF::SetClipboardText(const std::string& text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard == nullptr) throw CalculatorError(ErrorText::ClipboardBusy);
-    clipboard->setText(fromUtf8(text), QClipboard::Clipboard);
+    // The clipboard owns the copy once it has it, and deletes it when it takes other data.
+    const QPointer<QMimeData> copy = new QMimeData;
+    copy->setText(fromUtf8(text));
+    clipboard->setMimeData(copy, QClipboard::Clipboard);
+    // Qt does not say whether the copy went through. Under X11 the server refuses it when another
+    // client has taken the clipboard since our last event, and Qt only prints a warning;
+    // ownsClipboard() is true even then, and on the offscreen platform it is false though the
+    // copy is kept. The clipboard hands back the very data it was given only while it holds our
+    // copy (under X11 after asking the server who owns the clipboard). Data anyone else holds is
+    // not read: that would wait on the other program.
+    if (copy.isNull() || clipboard->mimeData(QClipboard::Clipboard) != copy.data())
+        throw CalculatorError(ErrorText::ClipboardBusy);
 }
 
 void TMainF::DFW0Click() { engine_.HarfCevir("0"); }

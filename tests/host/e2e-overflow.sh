@@ -14,18 +14,7 @@ for _ in $(seq 1 9); do
   click_key DFWMC DFWM1 DFWCARPI DFWMR DFWTOP
 done
 
-wait_for message_box >/dev/null || fail "no error box appeared"
-box=$(message_box)
-expected=$(printf '%s\t%s' "$TITLE" 'Floating point overflow.')
-[ "$(cat "$work/messages")" = "$expected" ] || fail "message boxes: '$(cat "$work/messages")'"
-# OK by the keyboard; a key that came while the box was still being set up is sent again.
-box_gone() { ! viewable "$box"; }
-for _ in 1 2 3; do
-  sleep 0.5
-  xdotool windowactivate --sync "$box" key Return 2>/dev/null || true
-  wait_for_tenths 30 box_gone && break
-done
-box_gone || fail "the error box stayed"
+expect_error_box 'Floating point overflow.'
 
 # The calculator goes on.
 activate "$CALC"

@@ -1,6 +1,7 @@
 // The calculator window on the offscreen platform: its controls where the design puts them, each
-// key running its operation, the engine's outputs reaching display, tape and clipboard, the drag
-// surface, the close and history keys, Esc, and errors from a key.
+// key running its operation, the engine's outputs reaching display, tape and clipboard, a copy the
+// clipboard does not keep, the drag surface, the close and history keys, Esc, and errors from a
+// key.
 
 #include <QApplication>
 #include <QClipboard>
@@ -58,6 +59,7 @@ private slots:
     void paintsTheSkinAtTheScreensResolution();
     void logoLiesOverTheBody();
     void sumReachesDisplayTapeAndClipboard();
+    void copyTheClipboardDoesNotKeepIsReported();
     void quickDoubleClickEntersTheDigitTwice();
     void dragging_data();
     void dragging();
@@ -300,6 +302,25 @@ void MainWindowTest::sumReachesDisplayTapeAndClipboard() {
     QCOMPARE(fixture.shown(), QStringLiteral("15"));
     QCOMPARE(fixture.window->tapeLines(), QStringList{QStringLiteral("12 + 3 = 15")});
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("15"));
+}
+
+void MainWindowTest::copyTheClipboardDoesNotKeepIsReported() {
+    WindowFixture fixture;
+    // Another holder that puts its own text back as soon as anything else is copied.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString held = QStringLiteral("held elsewhere");
+    QObject holder;
+    connect(clipboard, &QClipboard::dataChanged, &holder, [clipboard, held] {
+        if (clipboard->text() != held) clipboard->setText(held);
+    });
+    testkit::MessageBoxWatcher watcher;
+
+    fixture.click(QStringLiteral("DFW1 DFW2 DFWAARTI DFW3 DFWTOP"));
+
+    QCOMPARE(watcher.texts(), QStringList(2, QStringLiteral("Cannot open clipboard.")));
+    QCOMPARE(fixture.shown(), QStringLiteral("15"));
+    QCOMPARE(fixture.window->tapeLines(), QStringList{QStringLiteral("12 + 3 = 15")});
+    QCOMPARE(clipboard->text(), held);
 }
 
 void MainWindowTest::quickDoubleClickEntersTheDigitTwice() {

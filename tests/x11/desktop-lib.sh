@@ -28,6 +28,11 @@ fail() {
   fi
   [ -s "$work/messages" ] && sed 's/^/  message box: /' "$work/messages" >&2
   [ -s "$work/stderr" ] && sed 's/^/  stderr: /' "$work/stderr" >&2
+  # What helper programs a scenario started have said, each in $work/NAME.log.
+  local log
+  for log in "$work"/*.log; do
+    [ -s "$log" ] && sed "s/^/  $(basename "$log" .log): /" "$log" >&2
+  done
   exit 1
 }
 
@@ -102,6 +107,34 @@ message_box() {
     [ "$w" != "$CALC" ] && { echo "$w"; return 0; }
   done
   return 1
+}
+
+# The texts of the message boxes the program has put up so far, as expect_error_box expects them.
+expected_messages=
+
+# Waits for the program's error box saying TEXT, checks that it is the only box besides those
+# expected before, and closes it with OK from the keyboard.
+expect_error_box() {
+  local box
+  expected_messages+=${expected_messages:+$'\n'}$(printf '%s\t%s' "$TITLE" "$1")
+  wait_for message_box >/dev/null || fail "no error box appeared (expected '$1')"
+  box=$(message_box)
+  [ "$(cat "$work/messages")" = "$expected_messages" ] ||
+    fail "message boxes: '$(cat "$work/messages")'"
+  # A key that came while the box was still being set up is sent again.
+  box_gone() { ! viewable "$box"; }
+  for _ in 1 2 3; do
+    sleep 0.5
+    xdotool windowactivate --sync "$box" key Return 2>/dev/null || true
+    wait_for_tenths 30 box_gone && break
+  done
+  box_gone || fail "the error box stayed"
+}
+
+# Checks that the program has put up no message box beyond those expected so far.
+expect_no_new_box() {
+  [ "$(cat "$work/messages" 2>/dev/null)" = "$expected_messages" ] ||
+    fail "$1: message boxes: '$(cat "$work/messages" 2>/dev/null)'"
 }
 
 # The process list: the program's viewable window whose title starts with its name (the window
