@@ -17,17 +17,44 @@ install(FILES ${VERDIKON_ART_DIR}/icon.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${VERDIKON_APP_ID}.svg)
 
+# Debian's policy for every package: the copyright statement and the changelog in the package's
+# documentation folder, and a manual page for the program; the changelog and the page compressed
+# with gzip -9n, whose output carries no name or time and so is the same on every build.
+set(VERDIKON_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/${VERDIKON_APP_ID})
+find_program(VERDIKON_GZIP gzip REQUIRED)
+set(VERDIKON_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
+set(VERDIKON_GZIPPED_DIR ${CMAKE_CURRENT_BINARY_DIR}/packaging)
+set(VERDIKON_GZIPPED "")
+foreach(doc changelog VDCalculator.1)
+  set(gzipped ${VERDIKON_GZIPPED_DIR}/${doc}.gz)
+  add_custom_command(OUTPUT ${gzipped}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${VERDIKON_GZIPPED_DIR}
+                     COMMAND ${CMAKE_COMMAND} -E copy ${VERDIKON_PACKAGING_DIR}/${doc}
+                             ${VERDIKON_GZIPPED_DIR}/${doc}
+                     COMMAND ${VERDIKON_GZIP} -9nf ${VERDIKON_GZIPPED_DIR}/${doc}
+                     DEPENDS ${VERDIKON_PACKAGING_DIR}/${doc}
+                     COMMENT "Compressing ${doc} for the package"
+                     VERBATIM)
+  list(APPEND VERDIKON_GZIPPED ${gzipped})
+endforeach()
+add_custom_target(package-docs ALL DEPENDS ${VERDIKON_GZIPPED})
+install(FILES ${VERDIKON_PACKAGING_DIR}/copyright ${VERDIKON_GZIPPED_DIR}/changelog.gz
+        DESTINATION ${VERDIKON_DOC_DIR})
+install(FILES ${VERDIKON_GZIPPED_DIR}/VDCalculator.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${VERDIKON_APP_ID})
 set(CPACK_PACKAGE_VERSION 1.01)
 set(CPACK_PACKAGE_VENDOR VERDIKON)
 set(CPACK_PACKAGE_CONTACT "VERDIKON Calculator maintainers <calculator@verdikon.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Skinned pocket calculator with a Turkish interface")
+# The long description's lines stay within the 80 columns Debian's tools show.
 set(CPACK_PACKAGE_DESCRIPTION
-    "VERDIKON Calculator s1.01 computes strictly from left to right on extended-precision\n\
-numbers, writes them with the decimal comma, shows a 12-cell segment display, keeps a tape of\n\
-every operation in a small docked window, copies each result to the clipboard and is worked\n\
-with the mouse or entirely from the keyboard.")
+    "VERDIKON Calculator s1.01 computes strictly from left to right on\n\
+extended-precision numbers, writes them with the decimal comma, shows a\n\
+12-cell segment display, keeps a tape of every operation in a small docked\n\
+window, copies each result to the clipboard and is worked with the mouse or\n\
+entirely from the keyboard.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build tree and checks it:
 #   package-deb.sh BUILD_DIR contents   the control fields and the installed files
+#   package-deb.sh BUILD_DIR lintian    Debian's package checker finds no error and no warning
 #   package-deb.sh BUILD_DIR starts     the unpacked program puts the calculator on the X display
 set -euo pipefail
-build=${1:?usage: $0 BUILD_DIR contents|starts}
-mode=${2:?usage: $0 BUILD_DIR contents|starts}
+build=${1:?usage: $0 BUILD_DIR contents|lintian|starts}
+mode=${2:?usage: $0 BUILD_DIR contents|lintian|starts}
+fail() { echo "FAIL: $*" >&2; exit 1; }
 
 if [ "$mode" = starts ] && [ -z "${DISPLAY:-}" ]; then echo "SKIP: no X display"; exit 77; fi
 for tool in cpack dpkg-deb; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
 done
+# The package's checker is part of the test setup (scripts/install-deps.sh test): without it the
+# check has not been made, which must not pass for a clean package.
+if [ "$mode" = lintian ] && ! command -v lintian >/dev/null; then
+  fail "lintian is missing (scripts/install-deps.sh test installs it)"
+fi
 
 work=$(mktemp -d)
 pid=
@@ -18,7 +25,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cpack -G DEB -B "$work/out" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log"; fail "cpack failed"; }
@@ -42,11 +48,18 @@ check_contents() {
 
   local file
   for file in usr/bin/VDCalculator usr/share/applications/verdikon-calculator.desktop \
+              usr/share/doc/verdikon-calculator/{copyright,changelog.gz} \
+              usr/share/man/man1/VDCalculator.1.gz \
               usr/share/icons/hicolor/scalable/apps/verdikon-calculator.svg \
               usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/verdikon-calculator.png; do
     [ -f "$root/$file" ] || fail "the package lacks /$file"
   done
   [ -x "$root/usr/bin/VDCalculator" ] || fail "the program is not executable"
+  # The changelog's latest entry is the packaged version, so a new version cannot ship without it.
+  local latest
+  latest=$(gzip -dc "$root/usr/share/doc/verdikon-calculator/changelog.gz" | sed -n 1p)
+  [[ $latest == "verdikon-calculator (1.01) "* ]] ||
+    fail "the changelog's latest entry is not version 1.01: $latest"
 
   local desktop=$root/usr/share/applications/verdikon-calculator.desktop
   for field in 'Name=VERDIKON Calculator' 'Exec=VDCalculator' 'Icon=verdikon-calculator' \
@@ -62,6 +75,16 @@ check_contents() {
   if dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -v '^\./usr/\|^\./$' | grep -q .; then
     fail "files outside /usr: $(dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -v '^\./usr/')"
   fi
+}
+
+# Errors and warnings both fail: the package has none and overrides none. Information tags are
+# shown in the log but pass; two stay, by choice: binary-has-unneeded-section (.comment, the
+# compiler's name and version, which CPack's strip keeps; a few hundred bytes) and
+# hardening-no-bindnow (binding every Qt symbol before main would lengthen the start-up the
+# calculator is measured on, for a program that runs with no privileges).
+check_lintian() {
+  lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" ||
+    fail "lintian found errors or warnings in the package"
 }
 
 # The unpacked program, started the way its desktop entry starts it, maps the calculator.
@@ -88,6 +111,7 @@ check_starts() {
 
 case $mode in
   contents) check_contents ;;
+  lintian) check_lintian ;;
   starts) check_starts ;;
   *) fail "unknown mode $mode" ;;
 esac

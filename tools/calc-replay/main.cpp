@@ -33,6 +33,36 @@ bool ReadOptions(int argc, char** argv, Options& options) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
+// The most of an unknown token its error shows: the input may be anything, megabytes on one line.
+constexpr std::size_t kShownTokenBytes = 32;
+
+// An unknown token as its error shows it: quoted, cut to its first bytes with its length after
+// it, and only printable ASCII as it is. Any other byte is written \xNN (and "\" as "\\"), so a
+// terminal's control sequences in the input reach the terminal as text, not as commands.
+std::string ShownToken(std::string_view token) {
+    static constexpr char kHexDigits[] = "0123456789abcdef";
+    const std::string_view shown = token.substr(0, kShownTokenBytes);
+    std::string text = "'";
+    for (const char c : shown) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\') {
+            text += "\\\\";
+        } else if (byte >= 0x20 && byte < 0x7f) {
+            text += c;
+        } else {
+            text += "\\x";
+            text += kHexDigits[byte >> 4];
+            text += kHexDigits[byte & 0xf];
+        }
+    }
+    if (shown.size() < token.size()) {
+        text += "...' (" + std::to_string(token.size()) + " bytes)";
+    } else {
+        text += '\'';
+    }
+    return text;
+}
+
 // Presses every token of one line; false at the first token that names no key.
 bool ReplayLine(KeyReplayer& replayer, std::string_view line, int lineNumber) {
     std::size_t i = 0;
@@ -45,8 +75,8 @@ bool ReplayLine(KeyReplayer& replayer, std::string_view line, int lineNumber) {
         const auto lines = replayer.Press(token);
         if (!lines) {
             std::cout.flush();
-            std::cerr << "calc-replay: unknown key '" << token << "' on line " << lineNumber
-                      << "\n";
+            std::cerr << "calc-replay: unknown key " << ShownToken(token) << " on line "
+                      << lineNumber << "\n";
             return false;
         }
         for (const std::string& out : *lines) std::cout << out << '\n';

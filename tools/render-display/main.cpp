@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -18,7 +19,14 @@ constexpr const char* kUsage =
     "usage: render-display [--size WxH] [--scale N] TEXT OUTPUT.png\n"
     "  Writes the segment display showing TEXT to OUTPUT.png.\n"
     "  --size WxH  display size in logical pixels (default 210x33)\n"
-    "  --scale N   device-pixel ratio of the picture (default 1)\n";
+    "  --scale N   device-pixel ratio of the picture, over 0 and at most 16 (default 1)\n"
+    "  The picture, scaled, has at most 4096 pixels a side.\n";
+
+constexpr double kMaxScale = 16;
+// Far beyond any display's picture, and small enough that drawing it takes a moment and some
+// 64 MiB: a picture is drawn whole in memory, so a size without a bound can run for minutes and
+// take gigabytes, or overflow the image's sizes.
+constexpr int kMaxPictureSide = 4096;
 
 struct Options {
     lcd::Settings settings;
@@ -51,7 +59,11 @@ std::optional<Options> parse(const QStringList& args) {
         } else if (arg == QLatin1String("--scale") && hasValue) {
             bool ok = false;
             options.scale = args[++i].toDouble(&ok);
-            if (!ok || options.scale <= 0 || options.scale > 16) return std::nullopt;
+            // toDouble reads "nan" and "inf" too, and every comparison with a NaN is false.
+            if (!ok || !std::isfinite(options.scale) || options.scale <= 0 ||
+                options.scale > kMaxScale) {
+                return std::nullopt;
+            }
         } else if (arg == QLatin1String("--")) {
             positional += args.mid(i + 1);
             break;
@@ -60,6 +72,12 @@ std::optional<Options> parse(const QStringList& args) {
         }
     }
     if (positional.size() != 2) return std::nullopt;
+    // The size and the scale may come in either order; the picture's size is known only now.
+    const auto pictureSide = [&](int side) { return std::ceil(side * options.scale); };
+    if (pictureSide(options.settings.indicatorWidth) > kMaxPictureSide ||
+        pictureSide(options.settings.indicatorHeight) > kMaxPictureSide) {
+        return std::nullopt;
+    }
     options.text = positional[0];
     options.output = positional[1];
     return options;
