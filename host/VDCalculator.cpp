@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QIcon>
 
+#include <cstdio>
 #include <thread>
 
 #include "CMainU.h"
@@ -46,6 +47,10 @@ std::jthread connectSessionBus() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<std::string> problem = displayProblem(argc, argv)) {
+        std::fprintf(stderr, "VDCalculator: %s\n", problem->c_str());
+        return 1;
+    }
     preferXWayland(argc, argv);
 
     QApplication app(argc, argv);

@@ -1,7 +1,42 @@
-// The choice of the X11 platform under Wayland.
+// What the program decides before its application object exists: the X11 platform under Wayland,
+// and the display it will open.
 #include <QTest>
 
+#include <utility>
+
 #include "StartPlatform.h"
+
+Q_DECLARE_METATYPE(StartDisplay::Kind)
+
+namespace {
+
+// An environment and a command line as a row gives them; a null QByteArray is an unset variable.
+class StartCase {
+public:
+    StartCase(QByteArray wayland, QByteArray display, QByteArray qpa, QByteArrayList args)
+        : wayland_(std::move(wayland)),
+          display_(std::move(display)),
+          qpa_(std::move(qpa)),
+          args_(std::move(args)) {
+        argv_.append("VDCalculator");
+        for (const QByteArray& arg : args_) argv_.append(arg.constData());
+    }
+    StartCase(const StartCase&) = delete;
+    StartCase& operator=(const StartCase&) = delete;
+
+    PlatformEnvironment env() const { return {value(wayland_), value(display_), value(qpa_)}; }
+    int argc() const { return int(argv_.size()); }
+    const char* const* argv() const { return argv_.constData(); }
+
+private:
+    static const char* value(const QByteArray& v) { return v.isNull() ? nullptr : v.constData(); }
+
+    const QByteArray wayland_, display_, qpa_;
+    const QByteArrayList args_;
+    QList<const char*> argv_;
+};
+
+}  // namespace
 
 class HostStartTest : public QObject {
     Q_OBJECT
@@ -9,6 +44,8 @@ class HostStartTest : public QObject {
 private slots:
     void xwaylandChoice_data();
     void xwaylandChoice();
+    void displayToOpen_data();
+    void displayToOpen();
 };
 
 void HostStartTest::xwaylandChoice_data() {
@@ -47,11 +84,92 @@ void HostStartTest::xwaylandChoice() {
     QFETCH(QByteArrayList, args);
     QFETCH(bool, useXWayland);
 
-    const auto value = [](const QByteArray& v) { return v.isNull() ? nullptr : v.constData(); };
-    QList<const char*> argv{"VDCalculator"};
-    for (const QByteArray& arg : args) argv.append(arg.constData());
-    const PlatformEnvironment env{value(wayland), value(display), value(qpa)};
-    QCOMPARE(shouldUseXWayland(env, int(argv.size()), argv.constData()), useXWayland);
+    const StartCase start(wayland, display, qpa, args);
+    QCOMPARE(shouldUseXWayland(start.env(), start.argc(), start.argv()), useXWayland);
+}
+
+void HostStartTest::displayToOpen_data() {
+    QTest::addColumn<QByteArray>("wayland");
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("qpa");
+    QTest::addColumn<QByteArrayList>("args");
+    QTest::addColumn<StartDisplay::Kind>("kind");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("namedBy");
+    // When the display cannot be opened; empty where Qt is left to open it.
+    QTest::addColumn<QByteArray>("message");
+
+    using enum StartDisplay::Kind;
+    const QByteArray unset;
+    const QByteArray notSet = "cannot open the display: DISPLAY is not set";
+    const QByteArray refused = " cannot be reached or refused the connection";
+    QTest::newRow("x11-session") << unset << QByteArray(":0") << unset << QByteArrayList{} << X11
+                                 << QByteArray(":0") << QByteArray("DISPLAY")
+                                 << "cannot open the display: the X server at DISPLAY=:0" + refused;
+    QTest::newRow("no-display-at-all")
+        << unset << unset << unset << QByteArrayList{} << Missing << unset << unset << notSet;
+    QTest::newRow("empty-display-is-unset") << unset << QByteArray("") << unset << QByteArrayList{}
+                                            << Missing << unset << unset << notSet;
+    QTest::newRow("other-arguments")
+        << unset << unset << unset << QByteArrayList{"-style", "fusion"} << Missing << unset
+        << unset << notSet;
+    QTest::newRow("display-argument")
+        << unset << unset << unset << QByteArrayList{"-display", ":1"} << X11 << QByteArray(":1")
+        << QByteArray("-display")
+        << "cannot open the display: the X server at -display :1" + refused;
+    QTest::newRow("double-dash-display-argument")
+        << unset << unset << unset << QByteArrayList{"--display", ":1"} << X11 << QByteArray(":1")
+        << QByteArray("-display")
+        << "cannot open the display: the X server at -display :1" + refused;
+    QTest::newRow("display-argument-before-DISPLAY")
+        << unset << QByteArray(":0") << unset << QByteArrayList{"-display", "host:2.0"} << X11
+        << QByteArray("host:2.0") << QByteArray("-display")
+        << "cannot open the display: the X server at -display host:2.0" + refused;
+    QTest::newRow("last-display-argument")
+        << unset << unset << unset << QByteArrayList{"-display", ":1", "-display", ":2"} << X11
+        << QByteArray(":2") << QByteArray("-display")
+        << "cannot open the display: the X server at -display :2" + refused;
+    QTest::newRow("display-argument-without-a-value")
+        << unset << unset << unset << QByteArrayList{"-display"} << Missing << unset << unset
+        << notSet;
+    QTest::newRow("wayland-with-xwayland")
+        << QByteArray("wayland-0") << QByteArray(":0") << unset << QByteArrayList{} << X11
+        << QByteArray(":0") << QByteArray("DISPLAY")
+        << "cannot open the display: the X server at DISPLAY=:0" + refused;
+    QTest::newRow("wayland-without-xwayland")
+        << QByteArray("wayland-0") << unset << unset << QByteArrayList{} << LeftToQt << unset
+        << unset << unset;
+    QTest::newRow("platform-chosen-in-environment")
+        << unset << unset << QByteArray("offscreen") << QByteArrayList{} << LeftToQt << unset
+        << unset << unset;
+    QTest::newRow("platform-argument")
+        << unset << unset << unset << QByteArrayList{"-platform", "offscreen"} << LeftToQt << unset
+        << unset << unset;
+    QTest::newRow("x11-platform-chosen-without-display")
+        << unset << unset << QByteArray("xcb") << QByteArrayList{} << LeftToQt << unset << unset
+        << unset;
+    QTest::newRow("empty-platform-variable-is-unset")
+        << unset << unset << QByteArray("") << QByteArrayList{} << Missing << unset << unset
+        << notSet;
+}
+
+void HostStartTest::displayToOpen() {
+    QFETCH(QByteArray, wayland);
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, qpa);
+    QFETCH(QByteArrayList, args);
+    QFETCH(StartDisplay::Kind, kind);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, namedBy);
+    QFETCH(QByteArray, message);
+
+    const StartCase start(wayland, display, qpa, args);
+    const StartDisplay decided = startDisplay(start.env(), start.argc(), start.argv());
+    QCOMPARE(decided.kind, kind);
+    QCOMPARE(QByteArray::fromStdString(decided.name), name);
+    QCOMPARE(QByteArray::fromStdString(decided.namedBy), namedBy);
+    if (kind != StartDisplay::Kind::LeftToQt)
+        QCOMPARE(QByteArray::fromStdString(cannotOpenMessage(decided)), message);
 }
 
 QTEST_MAIN(HostStartTest)
