@@ -1,12 +1,24 @@
 // What the program decides before its application object exists: the X11 platform under Wayland,
-// and the display it will open.
+// the display it will open, and whether the session bus answers.
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <thread>
 #include <utility>
 
+#include "SessionBus.h"
 #include "StartPlatform.h"
 
 Q_DECLARE_METATYPE(StartDisplay::Kind)
+Q_DECLARE_METATYPE(BusAnswer)
 
 namespace {
 
@@ -36,7 +48,69 @@ private:
     QList<const char*> argv_;
 };
 
+// A bus for askBus to ask: a socket listening in a temporary directory or in the abstract
+// namespace, that answers the first connection, takes it and stays silent, or hangs up on it.
+class TestBus {
+public:
+    enum class Manner { Answers, StaysSilent, HangsUp, Gone };
+
+    TestBus(Manner manner, bool abstract) {
+        static std::atomic<int> count;
+        socket_.abstract = abstract;
+        socket_.name = abstract ? "verdikon-test-bus-" + std::to_string(::getpid()) + "-" +
+                                      std::to_string(++count)
+                                : dir_.filePath(QStringLiteral("bus")).toStdString();
+        listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::size_t start = abstract ? 1 : 0;
+        std::memcpy(address.sun_path + start, socket_.name.data(), socket_.name.size());
+        const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + start +
+                                      socket_.name.size() + (abstract ? 0 : 1));
+        bound_ = ::bind(listener_, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
+                 ::listen(listener_, 4) == 0;
+        // The socket stays, with nobody listening on it.
+        if (manner == Manner::Gone) ::close(std::exchange(listener_, -1));
+        // A connection left in the backlog has been taken, as far as the caller can tell.
+        if (manner == Manner::Answers || manner == Manner::HangsUp)
+            peer_ = std::thread([this, manner] { serveOnce(manner); });
+    }
+    TestBus(const TestBus&) = delete;
+    TestBus& operator=(const TestBus&) = delete;
+    ~TestBus() {
+        if (peer_.joinable()) peer_.join();
+        if (listener_ >= 0) ::close(listener_);
+    }
+
+    bool bound() const { return bound_; }
+    const BusSocket& socket() const { return socket_; }
+
+private:
+    void serveOnce(Manner manner) const {
+        const timeval limit{5, 0};  // a probe that never comes does not hang the test
+        ::setsockopt(listener_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        const int peer = ::accept(listener_, nullptr, nullptr);
+        if (peer < 0) return;
+        if (manner == Manner::Answers) {
+            char hello[64];
+            if (::recv(peer, hello, sizeof hello, 0) > 0) {
+                static constexpr char kOk[] = "OK 0123456789abcdef\r\n";
+                static_cast<void>(::send(peer, kOk, sizeof kOk - 1, MSG_NOSIGNAL));
+            }
+        }
+        ::close(peer);
+    }
+
+    QTemporaryDir dir_;
+    BusSocket socket_;
+    int listener_ = -1;
+    bool bound_ = false;
+    std::thread peer_;
+};
+
 }  // namespace
+
+Q_DECLARE_METATYPE(TestBus::Manner)
 
 class HostStartTest : public QObject {
     Q_OBJECT
@@ -46,6 +120,11 @@ private slots:
     void xwaylandChoice();
     void displayToOpen_data();
     void displayToOpen();
+    void busSocketOfAddress_data();
+    void busSocketOfAddress();
+    void busAnswer_data();
+    void busAnswer();
+    void noBusAtTheSocket();
 };
 
 void HostStartTest::xwaylandChoice_data() {
@@ -170,6 +249,80 @@ void HostStartTest::displayToOpen() {
     QCOMPARE(QByteArray::fromStdString(decided.namedBy), namedBy);
     if (kind != StartDisplay::Kind::LeftToQt)
         QCOMPARE(QByteArray::fromStdString(cannotOpenMessage(decided)), message);
+}
+
+void HostStartTest::busSocketOfAddress_data() {
+    QTest::addColumn<QByteArray>("address");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("abstract");
+
+    QTest::newRow("user-bus") << QByteArray("unix:path=/run/user/1000/bus") << true
+                              << QByteArray("/run/user/1000/bus") << false;
+    QTest::newRow("abstract-with-guid")
+        << QByteArray("unix:abstract=/tmp/dbus-Xa1b2C3,guid=0123456789abcdef") << true
+        << QByteArray("/tmp/dbus-Xa1b2C3") << true;
+    QTest::newRow("guid-first") << QByteArray("unix:guid=0123,path=/tmp/bus") << true
+                                << QByteArray("/tmp/bus") << false;
+    QTest::newRow("escaped-value")
+        << QByteArray("unix:path=/tmp/a%20b%2cc") << true << QByteArray("/tmp/a b,c") << false;
+    QTest::newRow("first-of-a-list") << QByteArray("unix:path=/tmp/one;unix:path=/tmp/two") << true
+                                     << QByteArray("/tmp/one") << false;
+    QTest::newRow("tcp") << QByteArray("tcp:host=localhost,port=4711") << false << QByteArray()
+                         << false;
+    QTest::newRow("tcp-first-in-a-list") << QByteArray("tcp:host=localhost,port=4711;unix:path=/b")
+                                         << false << QByteArray() << false;
+    QTest::newRow("autolaunch") << QByteArray("autolaunch:") << false << QByteArray() << false;
+    QTest::newRow("listening-only-key")
+        << QByteArray("unix:tmpdir=/tmp") << false << QByteArray() << false;
+    QTest::newRow("broken-escape")
+        << QByteArray("unix:path=/tmp/a%2") << false << QByteArray() << false;
+    QTest::newRow("empty-path") << QByteArray("unix:path=") << false << QByteArray() << false;
+    QTest::newRow("no-method") << QByteArray("/run/user/1000/bus") << false << QByteArray()
+                               << false;
+    QTest::newRow("empty") << QByteArray("") << false << QByteArray() << false;
+}
+
+void HostStartTest::busSocketOfAddress() {
+    QFETCH(QByteArray, address);
+    QFETCH(bool, found);
+    QFETCH(QByteArray, name);
+    QFETCH(bool, abstract);
+
+    const std::optional<BusSocket> socket = firstBusSocket(address.toStdString());
+    QCOMPARE(socket.has_value(), found);
+    if (found) QCOMPARE(*socket, (BusSocket{name.toStdString(), abstract}));
+}
+
+void HostStartTest::busAnswer_data() {
+    QTest::addColumn<TestBus::Manner>("manner");
+    QTest::addColumn<bool>("abstract");
+    QTest::addColumn<BusAnswer>("answer");
+
+    using enum TestBus::Manner;
+    QTest::newRow("answers") << Answers << false << BusAnswer::Answered;
+    QTest::newRow("answers-in-the-abstract-namespace") << Answers << true << BusAnswer::Answered;
+    QTest::newRow("takes-the-connection-and-is-silent")
+        << StaysSilent << false << BusAnswer::Silent;
+    QTest::newRow("silent-in-the-abstract-namespace") << StaysSilent << true << BusAnswer::Silent;
+    QTest::newRow("hangs-up") << HangsUp << false << BusAnswer::Unreachable;
+    QTest::newRow("nobody-listening") << Gone << false << BusAnswer::Unreachable;
+}
+
+void HostStartTest::busAnswer() {
+    QFETCH(TestBus::Manner, manner);
+    QFETCH(bool, abstract);
+    QFETCH(BusAnswer, answer);
+
+    const TestBus bus(manner, abstract);
+    QVERIFY(bus.bound());
+    QCOMPARE(askBus(bus.socket(), std::chrono::milliseconds(300)), answer);
+}
+
+void HostStartTest::noBusAtTheSocket() {
+    QTemporaryDir dir;
+    const BusSocket nowhere{dir.filePath(QStringLiteral("no-bus")).toStdString(), false};
+    QCOMPARE(askBus(nowhere, std::chrono::milliseconds(300)), BusAnswer::Unreachable);
 }
 
 QTEST_MAIN(HostStartTest)

@@ -63,13 +63,16 @@ wait_for_tenths() {
   return 1
 }
 
-# Starts PROGRAM and sets CALC to its calculator window once that is on the screen. The texts of
-# the program's message boxes go to $work/messages.
+# Starts PROGRAM and sets CALC to its calculator window once that is on the screen, which it must
+# be within TENTHS tenths of a second (default 100). The texts of the program's message boxes go to
+# $work/messages.
 start_calculator() {
+  local tenths=${1:-100}
   LD_PRELOAD=$VERDIKON_MESSAGEBOX_SPY VERDIKON_MESSAGEBOX_LOG=$work/messages \
     "$PROGRAM" >"$work/stdout" 2>"$work/stderr" &
   calc_pid=$!
-  wait_for calculator_window >/dev/null || fail "the calculator window did not appear"
+  wait_for_tenths "$tenths" calculator_window >/dev/null ||
+    fail "the calculator window did not appear within $((tenths / 10)) s"
   CALC=$(calculator_window)
   wait_for viewable "$CALC" || fail "the calculator window is not on the screen"
 }
