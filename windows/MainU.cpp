@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QShowEvent>
 
 #include "CalculatorError.h"
@@ -13,6 +12,7 @@
 #include "Fonts.h"
 #include "ImageForm.h"
 #include "LogoImage.h"
+#include "Placement.h"
 #include "SegmentDisplay.h"
 
 namespace {
@@ -120,17 +120,14 @@ void TMainF::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) showing();
     if (!shownBefore_) {
         shownBefore_ = true;
-        centreOnDesktop();
+        centreOnPrimaryScreen();
     }
     QDialog::showEvent(event);
 }
 
-void TMainF::centreOnDesktop() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    const QRect desktop = screen->virtualGeometry();
-    move(desktop.left() + qMax(0, (desktop.width() - width()) / 2),
-         desktop.top() + qMax(0, (desktop.height() - height()) / 2));
+void TMainF::centreOnPrimaryScreen() {
+    if (const std::optional<QPoint> place = centredPlace(applicationScreens(), size()))
+        move(*place);
 }
 
 void TMainF::ShowText(const std::string& text) { display_->setIndicatorstring(fromUtf8(text)); }

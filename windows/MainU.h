@@ -109,7 +109,7 @@ private:
     void makeControls();
     void makeKey(const KeyRow& row);
     void makeLabels();
-    void centreOnDesktop();
+    void centreOnPrimaryScreen();
     void dispatch(void (TMainF::*handler)());
     void showHistoryCaption(bool listShown);
     void showing();
