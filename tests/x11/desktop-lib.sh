@@ -107,14 +107,19 @@ message_box() {
   return 1
 }
 
-# The process list: the program's viewable window whose title starts with its name (the window
-# system adds the application's name).
+# The process list: the program's viewable window with the list's size.
 list_window() {
   local w
   for w in $(xdotool search --onlyvisible --pid "$calc_pid" 2>/dev/null); do
-    xprop -id "$w" _NET_WM_NAME 2>/dev/null | grep -q '= "HesapIsF' && { echo "$w"; return 0; }
+    [ "$(window_size "$w")" = "244x96" ] && { echo "$w"; return 0; }
   done
   return 1
+}
+
+# A window's title as window lists read it (_NET_WM_NAME), in UTF-8.
+window_title() {
+  LC_ALL=C.UTF-8 xprop -id "$1" _NET_WM_NAME 2>/dev/null |
+    sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'
 }
 
 # Waits for the process list to be on the screen and sets LIST to it.
