@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QShowEvent>
+#include <QWindow>
 
 #include "CalculatorError.h"
 #include "DragLabel.h"
@@ -117,12 +118,26 @@ void TMainF::dispatch(void (TMainF::*handler)()) {
 }
 
 void TMainF::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) showing();
+    if (!event->spontaneous()) {
+        showing();
+        showAsPlainWindow();
+    }
     if (!shownBefore_) {
         shownBefore_ = true;
         centreOnPrimaryScreen();
     }
     QDialog::showEvent(event);
+}
+
+void TMainF::showAsPlainWindow() {
+    // The calculator runs with exec(), as a window modal for the whole application, and Qt hands
+    // that on to the window manager as _NET_WM_STATE_MODAL. Transient for no other window, such a
+    // window is by the window managers' conventions a dialog modal for every window of the
+    // program, the process list included, which those that follow them keep behind it or out of
+    // the focus. To the window manager the calculator is the plain top-level window that task
+    // bars list; exec still runs it to its end. The show event comes before the window reaches
+    // the screen, where the window system reads the state.
+    if (QWindow* shown = windowHandle()) shown->setModality(Qt::NonModal);
 }
 
 void TMainF::centreOnPrimaryScreen() {

@@ -110,6 +110,7 @@ private:
     void makeKey(const KeyRow& row);
     void makeLabels();
     void centreOnPrimaryScreen();
+    void showAsPlainWindow();
     void dispatch(void (TMainF::*handler)());
     void showHistoryCaption(bool listShown);
     void showing();
