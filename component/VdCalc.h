@@ -11,10 +11,11 @@
 struct SessionState;
 
 // The calculator as a non-visual component: a host sets the options below and calls Execute,
-// which runs one calculator window modally. The component holds the calculator's long-lived
-// state, which outlives each window: what is being typed carries over from one run to the next.
-// It copies its options into that state at the start of each run; the window never reads the
-// component itself.
+// which runs one calculator window and returns once it is closed; the window manager sees a plain
+// top-level window, not a dialog modal for the host's windows. The component holds the calculator's
+// long-lived state, which outlives each window: what is being typed carries over from one run to
+// the next. It copies its options into that state at the start of each run; the window never reads
+// the component itself.
 class TVdCalc : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool ProcessListShow READ processListShow WRITE setProcessListShow)

@@ -4,10 +4,16 @@
 #include <QFileInfo>
 #include <QIcon>
 
+#include <chrono>
+#include <cstdio>
+#include <future>
+#include <optional>
 #include <thread>
+#include <utility>
 
 #include "CMainU.h"
 #include "CalculatorProgram.h"
+#include "SessionBus.h"
 #include "StartPlatform.h"
 
 namespace {
@@ -34,22 +40,63 @@ bool sessionBusKnown() {
     return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
 }
 
+// The known session bus's socket, where the program can ask the bus itself.
+std::optional<BusSocket> sessionBusSocket() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return firstBusSocket(qgetenv("DBUS_SESSION_BUS_ADDRESS").toStdString());
+    return BusSocket{
+        (qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus")).toStdString()};
+}
+
+// A bus is given this long to answer before the program starts without it.
+constexpr std::chrono::milliseconds kBusPatience{1000};
+
+struct SessionBusStart {
+    std::future<bool> silent;  // the bus took the connection and did not answer in time
+    std::jthread helper;
+};
+
 // The bridge itself comes up with the calculator's first control, on the GUI thread, and first
 // connects to the session bus. Connected here on a helper thread beforehand (Qt's bus connections
-// are shared and may be opened from any thread), the bridge finds the connection made. Where no
-// bus is known, the bridge's own search is left alone: it may try to start one.
-std::jthread connectSessionBus() {
-    if (!sessionBusKnown()) return {};
-    return std::jthread([] { static_cast<void>(QDBusConnection::sessionBus().isConnected()); });
+// are shared and may be opened from any thread), the bridge finds the connection made. Qt's own
+// connection waits for the bus without end, so the bus is asked first, with a time limit; a silent
+// bus is left alone. Where no bus is known, the bridge's own search is left alone: it may try to
+// start one.
+SessionBusStart connectSessionBus() {
+    std::promise<bool> silent;
+    std::future<bool> answer = silent.get_future();
+    if (!sessionBusKnown()) {
+        silent.set_value(false);
+        return {std::move(answer), {}};
+    }
+    std::jthread helper([socket = sessionBusSocket(), silent = std::move(silent)]() mutable {
+        const bool noAnswer = socket && askBus(*socket, kBusPatience) == BusAnswer::Silent;
+        silent.set_value(noAnswer);
+        if (!noAnswer) static_cast<void>(QDBusConnection::sessionBus().isConnected());
+    });
+    return {std::move(answer), std::move(helper)};
+}
+
+// Names the session bus by an address of no kind the bus library knows, so that Qt's connection
+// to it fails at once instead of waiting: the accessibility bridge then stays off, as on a desktop
+// without a session bus.
+void startWithoutSessionBus() {
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unanswered:");
+    std::fputs("VDCalculator: the session bus does not answer; starting without accessibility\n",
+               stderr);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<std::string> problem = displayProblem(argc, argv)) {
+        std::fprintf(stderr, "VDCalculator: %s\n", problem->c_str());
+        return 1;
+    }
     preferXWayland(argc, argv);
 
     QApplication app(argc, argv);
-    const std::jthread sessionBus = connectSessionBus();
+    SessionBusStart sessionBus = connectSessionBus();
     prepareCalculatorApplication();
 
     holdAccessibleRoot();
@@ -63,5 +110,8 @@ int main(int argc, char* argv[]) {
             QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/verdikon/icon-64.png")));
         },
         Qt::QueuedConnection);
+    // The bridge's first call on the bus comes with the calculator's first control, from the
+    // event loop.
+    if (sessionBus.silent.get()) startWithoutSessionBus();
     return QApplication::exec();
 }

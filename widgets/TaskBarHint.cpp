@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdint>
@@ -48,15 +49,34 @@ void addSkipTaskBar(xcb_connection_t* connection, xcb_window_t id) {
                         static_cast<std::uint32_t>(states.size()), states.data());
 }
 
+// The X connection, on the X11 platform only: the offscreen platform answers to the X11 interface
+// too, without a connection.
+xcb_connection_t* x11Connection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 }  // namespace
 
 void keepOutOfTaskBar(QWidget& window) {
-    // The offscreen platform answers to the X11 interface too, without a connection.
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = x11Connection();
     if (!connection) return;
     const auto id = static_cast<xcb_window_t>(window.winId());
     addSkipTaskBar(connection, id);
+    xcb_flush(connection);
+}
+
+void keepTitleAsIs(QWidget& window) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection) return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_atom_t name = internAtom(connection, "_NET_WM_NAME");
+    const xcb_atom_t utf8 = internAtom(connection, "UTF8_STRING");
+    if (name == XCB_ATOM_NONE || utf8 == XCB_ATOM_NONE) return;
+    // The title Qt hands to the window system, without the modification marker "[*]".
+    const QByteArray title = window.windowHandle()->title().toUtf8();
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, name, utf8, 8,
+                        static_cast<std::uint32_t>(title.size()), title.constData());
     xcb_flush(connection);
 }

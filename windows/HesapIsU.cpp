@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "Docking.h"
+#include "KeyLayout.h"
 #include "TaskBarHint.h"
 
 namespace {
@@ -30,13 +31,21 @@ protected:
     }
 };
 
+// Window lists and screen readers name the list as the key that shows it: by the history key's
+// hint, without the key's shortcut.
+QString listTitle() {
+    const QString hint = QString::fromUtf8(keyRow(KeyId::DFWHISTORY).hint);
+    const qsizetype shortcut = hint.lastIndexOf(QLatin1String(" ("));
+    return shortcut < 0 ? hint : hint.left(shortcut);
+}
+
 }  // namespace
 
 THesapIsF::THesapIsF(QWidget* mainWindow, KeyForwardTarget* keys)
     : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint), keys_(keys) {
     // A child window of the calculator, so it stays usable while the calculator runs modally.
     setObjectName(QStringLiteral("HesapIsF"));
-    setWindowTitle(QStringLiteral("HesapIsF"));
+    setWindowTitle(listTitle());
     setFixedSize(kListWidth, kListHeight);
 
     QFrame* panel = makePanel();
@@ -124,8 +133,10 @@ bool THesapIsF::eventFilter(QObject* watched, QEvent* event) {
 void THesapIsF::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous()) return;
-    // Both before the window reaches the screen: it appears in place and never in the task bar.
+    // All before the window reaches the screen: it appears in place, never in the task bar, and
+    // named as it is.
     keepOutOfTaskBar(*this);
+    keepTitleAsIs(*this);
     if (parentWidget()) dockProcessList(*this, *parentWidget()->window(), kDockInsetShown);
     emit visibilityChanged(true);
 }

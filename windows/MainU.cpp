@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPointer>
-#include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 
 #include "CalculatorError.h"
 #include "DragLabel.h"
@@ -15,6 +15,7 @@
 #include "Fonts.h"
 #include "ImageForm.h"
 #include "LogoImage.h"
+#include "Placement.h"
 #include "SegmentDisplay.h"
 
 namespace {
@@ -119,20 +120,31 @@ void TMainF::dispatch(void (TMainF::*handler)()) {
 }
 
 void TMainF::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) showing();
+    if (!event->spontaneous()) {
+        showing();
+        showAsPlainWindow();
+    }
     if (!shownBefore_) {
         shownBefore_ = true;
-        centreOnDesktop();
+        centreOnPrimaryScreen();
     }
     QDialog::showEvent(event);
 }
 
-void TMainF::centreOnDesktop() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    const QRect desktop = screen->virtualGeometry();
-    move(desktop.left() + qMax(0, (desktop.width() - width()) / 2),
-         desktop.top() + qMax(0, (desktop.height() - height()) / 2));
+void TMainF::showAsPlainWindow() {
+    // The calculator runs with exec(), as a window modal for the whole application, and Qt hands
+    // that on to the window manager as _NET_WM_STATE_MODAL. Transient for no other window, such a
+    // window is by the window managers' conventions a dialog modal for every window of the
+    // program, the process list included, which those that follow them keep behind it or out of
+    // the focus. To the window manager the calculator is the plain top-level window that task
+    // bars list; exec still runs it to its end. The show event comes before the window reaches
+    // the screen, where the window system reads the state.
+    if (QWindow* shown = windowHandle()) shown->setModality(Qt::NonModal);
+}
+
+void TMainF::centreOnPrimaryScreen() {
+    if (const std::optional<QPoint> place = centredPlace(applicationScreens(), size()))
+        move(*place);
 }
 
 void TMainF::ShowText(const std::string& text) { display_->setIndicatorstring(fromUtf8(text)); }

@@ -109,7 +109,8 @@ private:
     void makeControls();
     void makeKey(const KeyRow& row);
     void makeLabels();
-    void centreOnDesktop();
+    void centreOnPrimaryScreen();
+    void showAsPlainWindow();
     void dispatch(void (TMainF::*handler)());
     void showHistoryCaption(bool listShown);
     void showing();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The program starts with the calculator centred and shaped and the process list open above it,
-# shows one task-bar entry titled with the application title, and the close key ends it cleanly.
+# shows one task-bar entry titled with the application title, is a plain top-level window to the
+# window manager, and the close key ends it cleanly.
 # shellcheck source=tests/x11/desktop-lib.sh
 source "$(dirname "$0")/../x11/desktop-lib.sh"
 
@@ -34,6 +35,15 @@ for client in $(xprop -root _NET_CLIENT_LIST | sed 's/.*#//; s/,/ /g'); do
   listed+=("$((client))")
 done
 [ "${listed[*]}" = "$((CALC))" ] || fail "task-bar entries: ${listed[*]:-none}, expected $((CALC))"
+
+# The window manager sees a plain top-level window, as it is listed: of the normal type, neither
+# marked modal nor transient for another window.
+xprop -id "$CALC" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_NORMAL ||
+  fail "the calculator's window type is $(xprop -id "$CALC" _NET_WM_WINDOW_TYPE)"
+xprop -id "$CALC" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL &&
+  fail "the calculator is marked modal: $(xprop -id "$CALC" _NET_WM_STATE)"
+xprop -id "$CALC" WM_TRANSIENT_FOR | grep -q 'window id' &&
+  fail "the calculator is transient for another window: $(xprop -id "$CALC" WM_TRANSIENT_FOR)"
 
 click_key DFWAOLButton1
 expect_clean_exit

@@ -55,7 +55,7 @@ private slots:
     void labelsLookAsDesigned();
     void memoryLabelSizesToItsText();
     void windowIsFramelessFixedAndShaped();
-    void windowOpensCentredOnTheDesktop();
+    void windowOpensCentredOnThePrimaryScreen();
     void paintsTheSkinAtTheScreensResolution();
     void logoLiesOverTheBody();
     void sumReachesDisplayTapeAndClipboard();
@@ -236,11 +236,11 @@ void MainWindowTest::windowIsFramelessFixedAndShaped() {
     QVERIFY(mask.contains(QPoint(15, 150)));
 }
 
-void MainWindowTest::windowOpensCentredOnTheDesktop() {
+void MainWindowTest::windowOpensCentredOnThePrimaryScreen() {
     WindowFixture fixture;
-    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    const QPoint expected(desktop.left() + (desktop.width() - 299) / 2,
-                          desktop.top() + (desktop.height() - 344) / 2);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint expected(screen.left() + (screen.width() - 299) / 2,
+                          screen.top() + (screen.height() - 344) / 2);
     QCOMPARE(fixture.window->pos(), expected);
 }
 

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QFrame>
 #include <QPlainTextEdit>
@@ -96,6 +97,19 @@ private slots:
         QCOMPARE(shot.pixelColor(120, 93), QColor(Qt::blue));   // the border, bottom
         QCOMPARE(shot.pixelColor(0, 50), QColor(Qt::white));    // the raised bevel's light side
         QCOMPARE(shot.pixelColor(120, 50), QColor(Qt::white));  // the empty memo
+    }
+
+    // Window lists and screen readers name the list as the history key's hint does, without the
+    // key's shortcut.
+    void titledAsTheHistoryKeysHint() {
+        const QString title = QString::fromUtf8("Tüm işlemleri Göster");
+        QCOMPARE(list_->windowTitle(), title);
+        list_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(list_));
+        QCOMPARE(list_->windowHandle()->title(), title);
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(list_);
+        QVERIFY(spoken);
+        QCOMPARE(spoken->text(QAccessible::Name), title);
     }
 
     void docksAboveTheMainWindowWhenShown() {

@@ -68,13 +68,16 @@ wait_for_tenths() {
   return 1
 }
 
-# Starts PROGRAM and sets CALC to its calculator window once that is on the screen. The texts of
-# the program's message boxes go to $work/messages.
+# Starts PROGRAM and sets CALC to its calculator window once that is on the screen, which it must
+# be within TENTHS tenths of a second (default 100). The texts of the program's message boxes go to
+# $work/messages.
 start_calculator() {
+  local tenths=${1:-100}
   LD_PRELOAD=$VERDIKON_MESSAGEBOX_SPY VERDIKON_MESSAGEBOX_LOG=$work/messages \
     "$PROGRAM" >"$work/stdout" 2>"$work/stderr" &
   calc_pid=$!
-  wait_for calculator_window >/dev/null || fail "the calculator window did not appear"
+  wait_for_tenths "$tenths" calculator_window >/dev/null ||
+    fail "the calculator window did not appear within $((tenths / 10)) s"
   CALC=$(calculator_window)
   wait_for viewable "$CALC" || fail "the calculator window is not on the screen"
 }
@@ -137,14 +140,19 @@ expect_no_new_box() {
     fail "$1: message boxes: '$(cat "$work/messages" 2>/dev/null)'"
 }
 
-# The process list: the program's viewable window whose title starts with its name (the window
-# system adds the application's name).
+# The process list: the program's viewable window with the list's size.
 list_window() {
   local w
   for w in $(xdotool search --onlyvisible --pid "$calc_pid" 2>/dev/null); do
-    xprop -id "$w" _NET_WM_NAME 2>/dev/null | grep -q '= "HesapIsF' && { echo "$w"; return 0; }
+    [ "$(window_size "$w")" = "244x96" ] && { echo "$w"; return 0; }
   done
   return 1
+}
+
+# A window's title as window lists read it (_NET_WM_NAME), in UTF-8.
+window_title() {
+  LC_ALL=C.UTF-8 xprop -id "$1" _NET_WM_NAME 2>/dev/null |
+    sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'
 }
 
 # Waits for the process list to be on the screen and sets LIST to it.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The process list on a real desktop: Ctrl+T opens it docked above the calculator and out of the
-# task bar, keys typed in either window work the calculator and reach the tape, Ctrl+T in the list
-# closes it, and dragging the calculator brings the list along.
+# The process list on a real desktop: Ctrl+T opens it docked above the calculator, out of the task
+# bar and titled in words a person understands, keys typed in either window work the calculator
+# and reach the tape, Ctrl+T in the list closes it, and dragging the calculator brings the list
+# along.
 # shellcheck source=tests/x11/desktop-lib.sh
 source "$(dirname "$0")/../../x11/desktop-lib.sh"
 
@@ -27,6 +28,9 @@ expect_docked "after Ctrl+T"
 expect_calculator_active "after Ctrl+T"
 xprop -id "$LIST" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
   fail "the list is not kept out of the task bar"
+# Named as the history key's hint names it, without anything the window system adds.
+[ "$(window_title "$LIST")" = "Tüm işlemleri Göster" ] ||
+  fail "window lists read the list's title as '$(window_title "$LIST")'"
 
 # Typed in the calculator.
 activate "$CALC"
