@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command on a private virtual X desktop: Xvfb with the openbox window manager.
-# The command sees DISPLAY; the desktop goes away with it.
+# The command sees DISPLAY, and VERDIKON_WINDOW_MANAGER_PID naming the window manager's process;
+# the desktop goes away with it.
 set -euo pipefail
 
 for n in $(seq 91 140); do
@@ -37,5 +38,6 @@ for attempt in 1 2 3; do
   echo "openbox did not come up (attempt $attempt)" >&2
 done
 wm_up || { echo "openbox did not start" >&2; exit 1; }
+export VERDIKON_WINDOW_MANAGER_PID=$wm_pid
 
 "$@"

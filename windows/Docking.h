@@ -14,5 +14,5 @@ inline constexpr int kDockInsetResized = 25;  // after a size notification of th
 // The list's top-left corner: first its top edge, then its left edge.
 QPoint dockedListPosition(const QRect& mainFrame, int listHeight, int inset);
 
-// Moves `list` to its docked place against `mainWindow`.
+// Moves `list`, a window without a frame, to its docked place against `mainWindow`.
 void dockProcessList(QWidget& list, const QWidget& mainWindow, int inset);
