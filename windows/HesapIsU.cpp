@@ -8,7 +8,7 @@
 
 #include "Docking.h"
 #include "KeyLayout.h"
-#include "TaskBarHint.h"
+#include "WindowListHints.h"
 
 namespace {
 

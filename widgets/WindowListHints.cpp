@@ -1,4 +1,4 @@
-#include "TaskBarHint.h"
+#include "WindowListHints.h"
 
 #include <QGuiApplication>
 #include <QWidget>
