@@ -1,8 +1,7 @@
 #include "CaptionFont.h"
 
+#include "CaptionDrawing.h"
+
 CaptionFont defaultCalcFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    font.setBold(true);
-    return {font, QColor(255, 255, 0)};
+    return {captiondesign::font(), QColor::fromRgba(captiondesign::kColor)};
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "AgentObjects.h"
+#include "CaptionDrawing.h"
 #include "CaptionFont.h"
 
 struct SessionState;
@@ -56,7 +57,7 @@ private:
     const std::unique_ptr<SessionState> session_;
     bool processListShow_ = true;
     bool clipBoardCopy_ = true;
-    QString calcCaption_ = QStringLiteral("VERDIKON");
+    QString calcCaption_ = QString::fromLatin1(captiondesign::kText);
     CaptionFont calcFont_ = defaultCalcFont();
     bool agentOkey_ = false;
     AgentCharacterRef agentChar_;

@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include "CaptionDrawing.h"
+#include "TextPictures.h"
+
 namespace {
 
 // How far the caption moves right and down while the key is held.
@@ -18,7 +21,7 @@ FlatKeyButton::FlatKeyButton(QWidget* parent) : QAbstractButton(parent) {
     // The key covers every pixel it owns.
     setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette captionPalette = palette();
-    captionPalette.setColor(QPalette::ButtonText, Qt::white);
+    captionPalette.setColor(QPalette::ButtonText, QColor::fromRgba(kCaptionPen));
     setPalette(captionPalette);
 }
 
@@ -74,14 +77,14 @@ void FlatKeyButton::paintPressedEdge(QPainter& painter) const {
 }
 
 void FlatKeyButton::paintCaption(QPainter& painter, QPoint shift) const {
-    painter.setFont(font());
-    const QFontMetrics metrics(font());
-    const int textWidth = metrics.horizontalAdvance(text());
-    const int textHeight = metrics.height();
-    const QRect box(width() / 2 - textWidth / 2 + shift.x(),
-                    height() / 2 - textHeight / 2 + shift.y(), textWidth, textHeight);
-    // The caption sits on an opaque box of the face colour.
-    painter.fillRect(box, color_);
-    painter.setPen(palette().color(QPalette::ButtonText));
-    painter.drawText(box.left(), box.top() + metrics.ascent(), text());
+    const QColor pen = palette().color(QPalette::ButtonText);
+    const QImage* picture = keyCaptionPicture(text(), font(), color_, pen, devicePixelRatioF());
+    const QSize size =
+        picture ? picture->deviceIndependentSize().toSize() : captionBoxSize(text(), font());
+    const QRect box(
+        QPoint(width() / 2 - size.width() / 2, height() / 2 - size.height() / 2) + shift, size);
+    if (picture)
+        painter.drawImage(box.topLeft(), *picture);
+    else
+        drawCaptionBox(painter, box, text(), font(), color_, pen);
 }

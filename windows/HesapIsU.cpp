@@ -1,10 +1,15 @@
 #include "HesapIsU.h"
 
+#include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <utility>
 
 #include "Docking.h"
 #include "KeyLayout.h"
@@ -39,6 +44,22 @@ QString listTitle() {
     return shortcut < 0 ? hint : hint.left(shortcut);
 }
 
+// The tape's box while the tape is empty: it asks for the memo when it is clicked. It may hold the
+// focus (the list takes it when it is shown); the window hands its keys on all the same.
+class EmptyTape final : public QAbstractScrollArea {
+public:
+    EmptyTape(QWidget* parent, std::function<void()> wanted)
+        : QAbstractScrollArea(parent), wanted_(std::move(wanted)) {}
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { wanted_(); }
+    // As the memo's: the window has handed the key on already.
+    void keyPressEvent(QKeyEvent* event) override { event->accept(); }
+
+private:
+    std::function<void()> wanted_;
+};
+
 }  // namespace
 
 THesapIsF::THesapIsF(QWidget* mainWindow, KeyForwardTarget* keys)
@@ -49,14 +70,16 @@ THesapIsF::THesapIsF(QWidget* mainWindow, KeyForwardTarget* keys)
     setFixedSize(kListWidth, kListHeight);
 
     QFrame* panel = makePanel();
-    memo_ = makeMemo(panel);
+    auto* inside = new QVBoxLayout(panel);
+    // The frame's contents already lie inside the bevel; the border is the margin around the memo.
+    inside->setContentsMargins(kBorderWidth, kBorderWidth, kBorderWidth, kBorderWidth);
+    inside->addWidget(makeEmptyTape(panel));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(panel);
-
     installEventFilter(this);
-    memo_->installEventFilter(this);
-    setFocusProxy(memo_);
+    // A screen reader finds the text box from the start.
+    if (QAccessible::isActive()) memo();
 }
 
 QFrame* THesapIsF::makePanel() {
@@ -77,7 +100,33 @@ QFrame* THesapIsF::makePanel() {
     return panel;
 }
 
-QPlainTextEdit* THesapIsF::makeMemo(QWidget* panel) {
+// The memo is a text box, and making one has fontconfig read its configuration and list every font
+// on the system, which would hold back the calculator's first frame. Until the tape has a line the
+// list shows an empty box that looks like the empty memo; the memo takes its place with the first
+// line or the first click.
+QAbstractScrollArea* THesapIsF::makeEmptyTape(QWidget* panel) {
+    auto* box = new EmptyTape(panel, [this] { memo(); });
+    box->setFrameStyle(QFrame::NoFrame);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setFocusPolicy(Qt::WheelFocus);
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    box->setPalette(colours);
+    takeTheTextBox(box);
+    return box;
+}
+
+void THesapIsF::takeTheTextBox(QAbstractScrollArea* box) {
+    box->installEventFilter(this);
+    setFocusProxy(box);
+    box_ = box;
+}
+
+QPlainTextEdit* THesapIsF::memo() {
+    if (memo_ != nullptr) return memo_;
+    QWidget* panel = box_->parentWidget();
+    const bool hadFocus = box_->hasFocus();
     auto* memo = new TapeMemo(panel);
     memo->setObjectName(QStringLiteral("MemoISLEM"));
     memo->setReadOnly(true);
@@ -98,22 +147,31 @@ QPlainTextEdit* THesapIsF::makeMemo(QWidget* panel) {
     colours.setColor(QPalette::Text, Qt::black);
     memo->setPalette(colours);
 
-    // The frame's contents already lie inside the bevel; the border is the margin around the memo.
-    auto* inside = new QVBoxLayout(panel);
-    inside->setContentsMargins(kBorderWidth, kBorderWidth, kBorderWidth, kBorderWidth);
-    inside->addWidget(memo);
+    // In place at once, so that the first line is brought into view in the memo's own size.
+    delete panel->layout()->replaceWidget(box_, memo);
+    panel->layout()->activate();
+    memo->show();
+    box_->hide();
+    box_->deleteLater();
+    memo_ = memo;
+    takeTheTextBox(memo);
+    if (hadFocus) memo->setFocus();
     return memo;
 }
 
 void THesapIsF::appendLine(const QString& line) {
-    memo_->appendPlainText(line);
-    memo_->moveCursor(QTextCursor::End);
-    memo_->ensureCursorVisible();
+    QPlainTextEdit* tape = memo();
+    tape->appendPlainText(line);
+    tape->moveCursor(QTextCursor::End);
+    tape->ensureCursorVisible();
 }
 
-void THesapIsF::clear() { memo_->clear(); }
+void THesapIsF::clear() {
+    if (memo_ != nullptr) memo_->clear();
+}
 
 QStringList THesapIsF::lines() const {
+    if (memo_ == nullptr) return {};
     const QString text = memo_->toPlainText();
     if (text.isEmpty()) return {};
     return text.split(QLatin1Char('\n'));
@@ -122,7 +180,7 @@ QStringList THesapIsF::lines() const {
 bool THesapIsF::eventFilter(QObject* watched, QEvent* event) {
     // Key preview: the calculator sees every key typed here before the memo does, and the key then
     // goes on to the memo unchanged (arrows and page keys still scroll it).
-    if (event->type() == QEvent::KeyPress && (watched == this || watched == memo_) && keys_) {
+    if (event->type() == QEvent::KeyPress && (watched == this || watched == box_) && keys_) {
         auto* key = static_cast<QKeyEvent*>(event);
         keys_->FormKeyDown(key);
         keys_->FormKeyPress(key);

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class QAbstractScrollArea;
 class QFrame;
 class QKeyEvent;
 class QPlainTextEdit;
@@ -41,8 +42,11 @@ protected:
 
 private:
     QFrame* makePanel();
-    QPlainTextEdit* makeMemo(QWidget* panel);
+    QAbstractScrollArea* makeEmptyTape(QWidget* panel);
+    QPlainTextEdit* memo();
+    void takeTheTextBox(QAbstractScrollArea* box);
 
     KeyForwardTarget* keys_;
-    QPlainTextEdit* memo_;
+    QAbstractScrollArea* box_ = nullptr;  // the empty tape's box, then the memo
+    QPlainTextEdit* memo_ = nullptr;
 };

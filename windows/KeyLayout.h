@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QFont>
 #include <QRect>
 #include <QRgb>
 
 #include <array>
 #include <cstddef>
 #include <string_view>
+
+#include "Fonts.h"
 
 // The calculator's 28 keys, described once: the window makes its buttons from these rows, the
 // art tool draws its preview from them and the tests check their invariants. A key's click
@@ -69,6 +72,10 @@ struct KeyRow {
 // The radical sign on the square-root key.
 inline constexpr char kRadicalSign[] = "\u221A";
 
+// The history key's captions: the list is hidden, the list is shown.
+inline constexpr char kHistoryClosed[] = "^";
+inline constexpr char kHistoryOpen[] = "v";
+
 namespace keycolors {
 inline constexpr QRgb kBlue = 0xFF3469A5;
 inline constexpr QRgb kLightBlue = 0xFF8AA2D7;
@@ -92,7 +99,7 @@ constexpr KeyRow hinted(KeyId id, const char* name, const char* caption, QRect g
 
 // clang-format off
 inline constexpr std::array<KeyRow, kKeyCount> kRows{{
-    hinted(DFWHISTORY, "DFWHISTORY", "^", {8, 11, 18, 29}, 11, "Tüm işlemleri Göster (CTRL+T)"),
+    hinted(DFWHISTORY, "DFWHISTORY", kHistoryClosed, {8, 11, 18, 29}, 11, "Tüm işlemleri Göster (CTRL+T)"),
     hinted(DFWAOLButton1, "DFWAOLButton1", "X", {262, 13, 18, 29}, 11, "Kapat"),
     plain(DFW7, "DFW7", "7", {69, 182, 36, 30}),
     plain(DFW4, "DFW4", "4", {69, 218, 36, 30}),
@@ -136,3 +143,9 @@ inline constexpr const std::array<KeyRow, kKeyCount>& kKeyLayout = keylayout_det
 
 constexpr std::size_t keyIndex(KeyId id) { return static_cast<std::size_t>(id); }
 constexpr const KeyRow& keyRow(KeyId id) { return kKeyLayout[keyIndex(id)]; }
+
+// The face a key's caption is drawn in.
+inline QFont keyFont(const KeyRow& row) {
+    return row.face == KeyFace::Radical ? radicalFont(row.pixelSize)
+                                        : designFont(QStringLiteral("Arial"), row.pixelSize);
+}

@@ -9,13 +9,6 @@
 #include "MainU.h"
 #include "SegmentDisplay.h"
 
-namespace {
-
-const QString kHistoryClosed = QStringLiteral("^");
-const QString kHistoryOpen = QStringLiteral("v");
-
-}  // namespace
-
 void TMainF::showing() {
     dispatch(&TMainF::FormShow);
     // The first activation opens the list and greets. A window manager activates a window it
@@ -79,5 +72,5 @@ void TMainF::DFWHISTORYClick() {
 
 void TMainF::showHistoryCaption(bool listShown) {
     // The key tells the truth whoever showed or hid the list, the window manager included.
-    key(KeyId::DFWHISTORY)->setText(listShown ? kHistoryOpen : kHistoryClosed);
+    key(KeyId::DFWHISTORY)->setText(QString::fromLatin1(listShown ? kHistoryOpen : kHistoryClosed));
 }

@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "CalculatorError.h"
+#include "CaptionDrawing.h"
 #include "DragLabel.h"
 #include "ErrorHandler.h"
 #include "FlatKeyButton.h"
@@ -17,6 +18,7 @@
 #include "LogoImage.h"
 #include "Placement.h"
 #include "SegmentDisplay.h"
+#include "SkinLabel.h"
 
 namespace {
 
@@ -29,23 +31,13 @@ QString fromUtf8(const std::string& text) {
 
 // A transparent label with the design's bold face in aqua.
 QLabel* makeAquaLabel(QWidget* parent, const char* name, int pixelSize) {
-    auto* label = new QLabel(parent);
+    auto* label = new SkinLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(designFont(QStringLiteral("MS Sans Serif"), pixelSize));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, kAqua);
     label->setPalette(palette);
     return label;
-}
-
-QFont keyFont(const KeyRow& row) {
-    switch (row.face) {
-        case KeyFace::Arial:
-            return designFont(QStringLiteral("Arial"), row.pixelSize);
-        case KeyFace::Radical:
-            return radicalFont(row.pixelSize);
-    }
-    return {};
 }
 
 }  // namespace
@@ -102,9 +94,9 @@ void TMainF::makeLabels() {
     // hand here: measuring an empty text would load the font database before the window is up.
     memoryLabel_->setGeometry(211, 125, 0, 0);
     captionLabel_ = makeAquaLabel(this, "LabelCAP", 16);  // 12 points
-    captionLabel_->setGeometry(54, 21, 187, 20);
-    captionLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    captionLabel_->setText(QStringLiteral("VERDIKON"));
+    captionLabel_->setGeometry(captiondesign::kGeometry);
+    captionLabel_->setAlignment(captiondesign::kAlignment);
+    captionLabel_->setText(QString::fromLatin1(captiondesign::kText));
 }
 
 FlatKeyButton* TMainF::key(const QString& objectName) const {

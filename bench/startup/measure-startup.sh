@@ -1,26 +1,30 @@
 #!/usr/bin/env bash
-# Measures how fast the calculator is on the screen, side by side with a minimal Qt 6 frameless
-# window: each program is started RUNS times on a private Xvfb desktop with a window manager, and
-# the time until its window is mapped (from the X server's map notifications) and its resident
-# memory shortly after are reported as medians.
+# Measures how fast the calculator is on the screen, side by side with a minimal skinned Qt 6
+# window (frameless, shaped by a mask, one label): each program is started RUNS times on a private
+# Xvfb desktop with a window manager, round after round, and the time until its window is mapped,
+# the time until it is completely drawn (the X server's map and damage notifications) and its
+# resident memory once it has been idle for a second are reported as medians and ratios.
 #
-#   bench/startup/measure-startup.sh [-n RUNS] [-b CALCULATOR_BUILD_DIR] [-x]
+#   bench/startup/measure-startup.sh [-n RUNS] [-b CALCULATOR_BUILD_DIR] [-v NAME=BUILD_DIR]... [-x]
 #
-# Without -b the calculator is built in Release in build/startup. As on a desktop, the programs
-# get a session bus (dbus-run-session) where one can be started; -x measures without one, where
-# Qt's accessibility bridge first tries to launch a bus. Nothing here asserts a figure.
+# Without -b the calculator is built in Release in build/startup. Each -v adds another build of
+# the calculator to the same run (a variant without one start-up technique, say). As on a desktop,
+# the programs get a session bus (dbus-run-session); -x measures without one, where Qt's
+# accessibility bridge first tries to launch a bus. Nothing here asserts a figure.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
-runs=11
+runs=21
 calc_build=
+variants=()
 session_bus=yes
-while getopts "n:b:x" opt; do
+while getopts "n:b:v:x" opt; do
   case $opt in
     n) runs=$OPTARG ;;
-    b) calc_build=$OPTARG ;;
+    b) calc_build=$(realpath "$OPTARG") ;;
+    v) variants+=("${OPTARG%%=*}=$(realpath "${OPTARG#*=}")/host/VDCalculator") ;;
     x) session_bus=no ;;
-    *) echo "usage: $0 [-n RUNS] [-b CALCULATOR_BUILD_DIR] [-x]" >&2; exit 2 ;;
+    *) echo "usage: $0 [-n RUNS] [-b CALCULATOR_BUILD_DIR] [-v NAME=BUILD_DIR]... [-x]" >&2; exit 2 ;;
   esac
 done
 
@@ -35,10 +39,9 @@ cmake -S "$root/bench/startup" -B "$bench_build" -DCMAKE_BUILD_TYPE=Release >/de
 cmake --build "$bench_build" -j2 >/dev/null
 
 export STARTUP_RUNS=$runs
-export STARTUP_WAIT=$bench_build/xcb-map-wait
-export STARTUP_MINIMAL=$bench_build/minimal-qt-window
-export STARTUP_CALC=$calc_build/host/VDCalculator
-series=(bash "$root/bench/startup/run-startup-series.sh")
+export STARTUP_WATCH=$bench_build/start-watch
+series=(bash "$root/bench/startup/run-startup-series.sh" "$bench_build/minimal-qt-window"
+        "VDCalculator=$calc_build/host/VDCalculator" "${variants[@]}")
 if [ "$session_bus" = yes ] && command -v dbus-run-session >/dev/null; then
   echo "Xvfb + openbox, with a session bus"
   exec scripts/with-desktop.sh dbus-run-session -- "${series[@]}"

@@ -1,44 +1,66 @@
 #!/usr/bin/env bash
-# The measuring half of measure-startup.sh, run inside the virtual desktop: alternates the two
-# programs so that both see the same machine load, then prints the medians.
+# The measuring half of measure-startup.sh, run inside the virtual desktop:
+#   run-startup-series.sh YARDSTICK_PROGRAM NAME=PROGRAM...
+# Starts the programs in turn, round after round, so that all see the same machine load, then
+# prints for each the medians and fastest of the two moments and its resident memory, and its
+# ratios to the yardstick. A program whose name starts with "minimal" is another yardstick, whose
+# window has any title; the others are calculators, timed to the map of the calculator window.
 set -euo pipefail
-: "${STARTUP_RUNS:?}" "${STARTUP_WAIT:?}" "${STARTUP_MINIMAL:?}" "${STARTUP_CALC:?}"
+: "${STARTUP_RUNS:?}" "${STARTUP_WATCH:?}"
+readonly TITLE='VERDIKON Calculator s1.01'
+yardstick=$1
+shift
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+minimum() { sort -g | head -1; }
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 export XDG_RUNTIME_DIR=$tmp/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-measure() {  # name, then the waiter's arguments
-  local name=$1; shift
-  local line
+
+names=(minimal)
+programs=("$yardstick")
+for arg in "$@"; do
+  names+=("${arg%%=*}")
+  programs+=("${arg#*=}")
+done
+
+watch() {  # index [record]
+  local i=$1 title=()
+  [[ ${names[$i]} == minimal* ]] || title=(--title "$TITLE")
+  "$STARTUP_WATCH" "${title[@]}" -- "${programs[$i]}" 2>"$tmp/stderr"
+}
+measure() {  # index
+  local line name=${names[$1]}
   # The programs' own warnings go to a log, shown only when a run fails.
-  line=$("$STARTUP_WAIT" "$@" 2>"$tmp/stderr") || { cat "$tmp/stderr" >&2; exit 1; }
-  echo "${line#map_ms=}" | awk '{ print $1 }' >>"$tmp/$name.ms"
-  echo "${line#*rss_kb=}" >>"$tmp/$name.kb"
+  line=$(watch "$1") || { cat "$tmp/stderr" >&2; exit 1; }
+  set -- $line
+  echo "${1#map_ms=}" >>"$tmp/$name.map"
+  echo "${2#frame_ms=}" >>"$tmp/$name.frame"
+  echo "${3#rss_kb=}" >>"$tmp/$name.kb"
 }
 
 # One run of each first, not counted: it brings the libraries and fonts into the page cache.
-"$STARTUP_WAIT" -- "$STARTUP_MINIMAL" >/dev/null 2>&1
-"$STARTUP_WAIT" --title "VERDIKON Calculator s1.01" -- "$STARTUP_CALC" >/dev/null 2>&1
+for i in "${!programs[@]}"; do watch "$i" >/dev/null || true; done
 for _ in $(seq 1 "$STARTUP_RUNS"); do
-  measure minimal -- "$STARTUP_MINIMAL"
-  measure calculator --title "VERDIKON Calculator s1.01" -- "$STARTUP_CALC"
+  for i in "${!programs[@]}"; do measure "$i"; done
 done
 
-minimum() { sort -g | head -1; }
-min_ms=$(median <"$tmp/minimal.ms")
-calc_ms=$(median <"$tmp/calculator.ms")
-min_best=$(minimum <"$tmp/minimal.ms")
-calc_best=$(minimum <"$tmp/calculator.ms")
-min_kb=$(median <"$tmp/minimal.kb")
-calc_kb=$(median <"$tmp/calculator.kb")
 # The fastest run is shown too: on a shared machine other work only ever adds time.
-awk -v runs="$STARTUP_RUNS" -v mm="$min_ms" -v cm="$calc_ms" -v mb="$min_best" -v cb="$calc_best" \
-    -v mk="$min_kb" -v ck="$calc_kb" 'BEGIN {
-  printf "%-20s %18s %14s %16s\n", runs " runs each", "mapped, median", "fastest", "resident (MiB)"
-  printf "%-20s %15.1f ms %11.1f ms %16.1f\n", "minimal Qt window", mm, mb, mk / 1024
-  printf "%-20s %15.1f ms %11.1f ms %16.1f\n", "VDCalculator", cm, cb, ck / 1024
-  printf "calculator / minimal: median %.2f, fastest %.2f\n", cm / mm, cb / mb
-}'
+printf '%-22s %23s %23s %9s\n' "$STARTUP_RUNS runs each" "mapped: median, fastest" \
+  "drawn: median, fastest" "RSS MiB"
+for name in "${names[@]}"; do
+  printf '%-22s %11.1f %8.1f ms %11.1f %8.1f ms %9.1f\n' "$name" \
+    "$(median <"$tmp/$name.map")" "$(minimum <"$tmp/$name.map")" \
+    "$(median <"$tmp/$name.frame")" "$(minimum <"$tmp/$name.frame")" \
+    "$(median <"$tmp/$name.kb" | awk '{ print $1 / 1024 }')"
+done
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+for name in "${names[@]:1}"; do
+  printf '%s / minimal: mapped %s, drawn %s (fastest %s), resident %s\n' "$name" \
+    "$(ratio "$(median <"$tmp/$name.map")" "$(median <"$tmp/minimal.map")")" \
+    "$(ratio "$(median <"$tmp/$name.frame")" "$(median <"$tmp/minimal.frame")")" \
+    "$(ratio "$(minimum <"$tmp/$name.frame")" "$(minimum <"$tmp/minimal.frame")")" \
+    "$(ratio "$(median <"$tmp/$name.kb")" "$(median <"$tmp/minimal.kb")")"
+done

@@ -1,3 +1,4 @@
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
 #include <QFrame>
@@ -86,6 +87,20 @@ private slots:
         auto* panel = list_->findChild<QFrame*>("Panel1");
         QVERIFY(panel);
         QCOMPARE(panel->geometry(), QRect(0, 0, 244, 96));
+        // An empty tape shows a box that looks like the empty memo; the memo is made with the
+        // first line, in its place.
+        QVERIFY(memo() == nullptr);
+        auto* emptyBox = panel->findChild<QAbstractScrollArea*>();
+        QVERIFY(emptyBox);
+        QCOMPARE(emptyBox->geometry(), QRect(3, 3, 238, 90));
+        emptyBox->clearFocus();
+        const QImage emptyLook = list_->grab().toImage();
+        list_->appendLine(QStringLiteral("1 + 1 = 2"));
+        list_->clear();
+        QVERIFY(memo());
+        // Looked at without the focus, where the memo draws no cursor.
+        memo()->clearFocus();
+        QCOMPARE(list_->grab().toImage(), emptyLook);
         QCOMPARE(memo()->geometry(), QRect(3, 3, 238, 90));
         QVERIFY(memo()->isReadOnly());
         QCOMPARE(memo()->font().pixelSize(), 11);
@@ -160,20 +175,39 @@ private slots:
     }
 
     void keysAreHandedOnOnce_data() {
-        QTest::addColumn<bool>("toMemo");
-        QTest::newRow("typed in the memo") << true;
-        QTest::newRow("typed in the window") << false;
+        QTest::addColumn<QString>("typedIn");
+        QTest::newRow("typed in the memo") << "memo";
+        QTest::newRow("typed in the window") << "window";
+        QTest::newRow("typed in the empty tape's box") << "empty box";
     }
     void keysAreHandedOnOnce() {
-        QFETCH(bool, toMemo);
-        list_->appendLine("12 + 3 = 15");
-        QWidget* target = toMemo ? static_cast<QWidget*>(memo()) : list_;
+        QFETCH(QString, typedIn);
+        const QStringList tape =
+            typedIn == "empty box" ? QStringList() : QStringList{"12 + 3 = 15"};
+        for (const QString& line : tape) list_->appendLine(line);
+        QWidget* target = typedIn == "memo"     ? static_cast<QWidget*>(memo())
+                          : typedIn == "window" ? static_cast<QWidget*>(list_)
+                                                : list_->findChild<QAbstractScrollArea*>();
+        QVERIFY(target);
         QKeyEvent event(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
         QApplication::sendEvent(target, &event);
         QCOMPARE(keys_.keyDowns, QList<QKeyEvent*>{&event});
         QCOMPARE(keys_.keyPresses, QList<QKeyEvent*>{&event});
         QCOMPARE(keys_.keys, QStringList{"DFW5"});
-        QCOMPARE(list_->lines(), QStringList{"12 + 3 = 15"});
+        QCOMPARE(list_->lines(), tape);
+    }
+
+    // A click into the empty tape gives the memo, with the focus, as it would with lines.
+    void aClickIntoTheEmptyTapeGivesTheMemo() {
+        list_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(list_));
+        auto* emptyBox = list_->findChild<QAbstractScrollArea*>();
+        QVERIFY(emptyBox && memo() == nullptr);
+        QTest::mouseClick(emptyBox->viewport(), Qt::LeftButton);
+        QVERIFY(memo());
+        QTRY_VERIFY(memo()->isVisible());
+        QVERIFY(memo()->hasFocus());
+        QVERIFY(list_->lines().isEmpty());
     }
 
     void keyboardMapInTheList_data() {
