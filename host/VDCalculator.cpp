@@ -3,9 +3,11 @@
 #include <QDBusConnection>
 #include <QFileInfo>
 #include <QIcon>
+#include <QWindow>
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <future>
 #include <optional>
 #include <thread>
@@ -20,9 +22,8 @@ namespace {
 
 QObject* heldAccessibleRoot = nullptr;
 
-// The event loop's start hands the application to the accessibility bridge, and bringing the
-// bridge up waits on the session bus. Held back until the calculator is on the screen, the bridge
-// comes up while the calculator is built instead, when its pictures are being read alongside.
+// The event loop's start hands the application to the accessibility bridge, which then registers
+// it on the accessibility bus. Held back until the calculator is on the screen.
 void holdAccessibleRoot() {
     QAccessible::installRootObjectHandler([](QObject* root) { heldAccessibleRoot = root; });
 }
@@ -31,6 +32,28 @@ void releaseAccessibleRoot() {
     QAccessible::installRootObjectHandler(nullptr);
     if (heldAccessibleRoot != nullptr) QAccessible::setRootObject(heldAccessibleRoot);
 }
+
+// Runs `step` once, from the event loop, after the first window of the program has been put on
+// the screen and drawn (Qt draws a window when it is first exposed).
+class AfterFirstExposure : public QObject {
+public:
+    explicit AfterFirstExposure(std::function<void()> step) : step_(std::move(step)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && watched->isWindowType() &&
+            static_cast<QWindow*>(watched)->isExposed()) {
+            qApp->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, step_, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> step_;
+};
 
 // Whether the session's bus can be found without starting one: named in the environment, or the
 // user bus at its usual place.
@@ -96,20 +119,23 @@ int main(int argc, char* argv[]) {
     preferXWayland(argc, argv);
 
     QApplication app(argc, argv);
+
+    // Start-up, before the calculator is on the screen: only what its first frame needs. The
+    // session bus is connected on a helper thread meanwhile; the host asks the calculator to run
+    // as soon as the event loop starts.
     SessionBusStart sessionBus = connectSessionBus();
     prepareCalculatorApplication();
-
     holdAccessibleRoot();
     TCMainF host;
-    // The icon is set once the calculator is on the screen: reading it loads the picture
-    // plugins, which the first window does not need to wait for.
-    QMetaObject::invokeMethod(
-        &app,
-        [] {
-            releaseAccessibleRoot();
-            QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/verdikon/icon-64.png")));
-        },
-        Qt::QueuedConnection);
+
+    // After the calculator is on the screen: what no frame shows. The accessibility bridge
+    // registers the program on the accessibility bus, and the window icon is read (which loads
+    // the picture plugins) for task bars.
+    const AfterFirstExposure afterTheMap([] {
+        releaseAccessibleRoot();
+        QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/verdikon/icon-64.png")));
+    });
+
     // The bridge's first call on the bus comes with the calculator's first control, from the
     // event loop.
     if (sessionBus.silent.get()) startWithoutSessionBus();
