@@ -72,27 +72,30 @@ CellGeometry cellGeometry(const Settings& s) {
 SegmentLists collectSegments(const Settings& settings, std::string_view text) {
     const CellGeometry g = cellGeometry(settings);
     const auto cells = layOutText(text, settings.signNumber);
-    const int perCell = segmentsPerCell(settings.indicatorKind);
+    const auto perCell = static_cast<std::size_t>(segmentsPerCell(settings.indicatorKind));
 
     SegmentLists lists;
-    lists.lit.reserve(cells.size() * static_cast<std::size_t>(perCell));
-    lists.unlit.reserve(cells.size() * static_cast<std::size_t>(perCell));
+    lists.lit.reserve(cells.size() * perCell);
+    lists.unlit.reserve(cells.size() * perCell);
     int left = g.inset;
     for (const Cell& cell : cells) {
-        const SegmentMask lit = cellSegments(cell);
-        for (int n = 1; n <= perCell; ++n) {
-            const auto segment = static_cast<Segment>(n);
-            Hexagon shape =
-                segmentShape(segment, g.cellWidth, g.cellHeight, settings.indicatorStyle);
-            for (Point& p : shape) {
-                p.x += left;
-                p.y += g.inset;
-            }
-            ((lit & maskOf(segment)) != 0 ? lists.lit : lists.unlit).push_back(shape);
-        }
+        addCellSegments(lists, settings, cellSegments(cell), {left, g.inset});
         left += g.cellWidth;
     }
     return lists;
+}
+
+void addCellSegments(SegmentLists& lists, const Settings& settings, SegmentMask lit, Point origin) {
+    const CellGeometry g = cellGeometry(settings);
+    for (int n = 1; n <= segmentsPerCell(settings.indicatorKind); ++n) {
+        const auto segment = static_cast<Segment>(n);
+        Hexagon shape = segmentShape(segment, g.cellWidth, g.cellHeight, settings.indicatorStyle);
+        for (Point& p : shape) {
+            p.x += origin.x;
+            p.y += origin.y;
+        }
+        ((lit & maskOf(segment)) != 0 ? lists.lit : lists.unlit).push_back(shape);
+    }
 }
 
 Rgb lightBevelColor(Rgb base) {

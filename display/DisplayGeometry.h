@@ -29,6 +29,9 @@ struct SegmentLists {
 
 SegmentLists collectSegments(const Settings& settings, std::string_view text);
 
+// The outlines of one cell lighting the segments in lit, its top left corner at origin.
+void addCellSegments(SegmentLists& lists, const Settings& settings, SegmentMask lit, Point origin);
+
 Rgb lightBevelColor(Rgb base);
 Rgb darkBevelColor(Rgb base);
 

@@ -34,7 +34,7 @@ QPainterPath region(const std::vector<lcd::Hexagon>& shapes) {
 
 }  // namespace
 
-void paintDisplay(QPainter& painter, const lcd::Settings& settings, const QString& text) {
+void paintFace(QPainter& painter, const lcd::Settings& settings) {
     // Pixel-exact outlines: smoothing would blur the thin segments into the face.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
@@ -45,17 +45,26 @@ void paintDisplay(QPainter& painter, const lcd::Settings& settings, const QStrin
         painter.setBrush(toQColor(band.color));
         painter.drawPolygon(toPolygon(band.corners), Qt::OddEvenFill);
     }
+}
 
-    // The display holds 8-bit characters; anything beyond Latin-1 is unknown and shows blank.
-    const QByteArray characters = text.toLatin1();
-    const lcd::SegmentLists segments = lcd::collectSegments(
-        settings,
-        std::string_view(characters.constData(), static_cast<std::size_t>(characters.size())));
+void paintSegments(QPainter& painter, const lcd::Settings& settings,
+                   const lcd::SegmentLists& segments) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillPath(region(segments.lit), toQColor(settings.numberForeColor));
     painter.fillPath(region(segments.unlit), toQColor(settings.numberBackColor));
 }
 
-QImage renderDisplay(const lcd::Settings& settings, const QString& text, qreal devicePixelRatio) {
+void paintDisplay(QPainter& painter, const lcd::Settings& settings, const QString& text) {
+    paintFace(painter, settings);
+    // The display holds 8-bit characters; anything beyond Latin-1 is unknown and shows blank.
+    const QByteArray characters = text.toLatin1();
+    paintSegments(painter, settings,
+                  lcd::collectSegments(
+                      settings, std::string_view(characters.constData(),
+                                                 static_cast<std::size_t>(characters.size()))));
+}
+
+QImage blankDisplay(const lcd::Settings& settings, qreal devicePixelRatio) {
     const QSize logical(settings.indicatorWidth, settings.indicatorHeight);
     QImage picture(QSize(static_cast<int>(std::ceil(logical.width() * devicePixelRatio)),
                          static_cast<int>(std::ceil(logical.height() * devicePixelRatio))),
@@ -64,6 +73,11 @@ QImage renderDisplay(const lcd::Settings& settings, const QString& text, qreal d
     picture.setDevicePixelRatio(devicePixelRatio);
     // A fractional ratio leaves a part-pixel edge that the painter may not reach.
     picture.fill(toQColor(settings.backColor));
+    return picture;
+}
+
+QImage renderDisplay(const lcd::Settings& settings, const QString& text, qreal devicePixelRatio) {
+    QImage picture = blankDisplay(settings, devicePixelRatio);
     QPainter painter(&picture);
     paintDisplay(painter, settings, text);
     return picture;

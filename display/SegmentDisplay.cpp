@@ -4,8 +4,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "DisplayPainter.h"
-
 namespace {
 
 QColor toQColor(lcd::Rgb c) { return QColor(c.red, c.green, c.blue); }
@@ -108,10 +106,11 @@ QSize SegmentDisplay::sizeHint() const {
 
 void SegmentDisplay::paintEvent(QPaintEvent*) {
     // Moving to a screen of another pixel density is an input change like a new size.
-    if (picture_.isNull() || !qFuzzyCompare(picture_.devicePixelRatio(), devicePixelRatioF()))
+    const QImage& picture = picture_.image();
+    if (picture.isNull() || !qFuzzyCompare(picture.devicePixelRatio(), devicePixelRatioF()))
         rebuild();
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), picture_);
+    painter.drawImage(QPoint(0, 0), picture_.image());
 }
 
 void SegmentDisplay::resizeEvent(QResizeEvent*) {
@@ -153,6 +152,6 @@ void SegmentDisplay::changeColor(lcd::Rgb lcd::Settings::*member, const QColor& 
 }
 
 void SegmentDisplay::rebuild() {
-    picture_ = renderDisplay(settings_, text_, devicePixelRatioF());
+    picture_.draw(settings_, devicePixelRatioF(), text_);
     ++rebuildCount_;
 }

@@ -5,12 +5,13 @@
 #include <QString>
 #include <QWidget>
 
+#include "DisplayPicture.h"
 #include "DisplaySettings.h"
 
 // The calculator's liquid-crystal display: a row of slanted nine-segment cells showing the text it
 // is given. It only shows text; it knows nothing of numbers and reacts to no key or mouse press.
 // The picture is built when the text, a setting or the size changes, the first one by the first
-// paint; a repaint only copies it.
+// paint; a repaint only copies it. A new text redraws only the cells that changed.
 class SegmentDisplay : public QWidget {
     Q_OBJECT
 
@@ -82,6 +83,6 @@ private:
 
     lcd::Settings settings_;
     QString text_ = QStringLiteral("0");
-    QImage picture_;
+    DisplayPicture picture_;
     int rebuildCount_ = 0;
 };

@@ -96,6 +96,7 @@ private slots:
     void frameAndFacePixels_data();
     void frameAndFacePixels();
     void pictureIsBuiltAtDeviceResolution();
+    void pictureMatchesAFreshPainting();
     void sameTextRebuildsAndRepaintsOnce();
     void repaintOnlyCopies();
     void settingChangesRebuild();
@@ -216,6 +217,36 @@ void SegmentDisplayTest::pictureIsBuiltAtDeviceResolution() {
     const QImage image = picture(display);
     QCOMPARE(image.size(), QSize(qRound(210 * ratio), qRound(33 * ratio)));
     QCOMPARE(colourAt(image, insideSegment(12, 1)), kLit);
+}
+
+void SegmentDisplayTest::pictureMatchesAFreshPainting() {
+    // The widget redraws only the cells that change; through a run of texts its picture stays,
+    // device pixel for device pixel, the display painted afresh at the screen's ratio.
+    SegmentDisplay display;
+    const qreal ratio = display.devicePixelRatioF();
+    for (const QString& text :
+         {QStringLiteral("0"), QStringLiteral("-0,3333333333"), QStringLiteral("-8,8888888888"),
+          QStringLiteral("1.234.567.890.100"), QStringLiteral("Error"), QStringLiteral("12,5"),
+          QStringLiteral(""), QStringLiteral("0")}) {
+        display.setIndicatorstring(text);
+        const QImage want = renderDisplay(display.settings(), text, ratio);
+        const QImage got = picture(display).convertToFormat(want.format());
+        QCOMPARE(got.size(), want.size());
+        for (int y = 0; y < want.height(); ++y) {
+            for (int x = 0; x < want.width(); ++x) {
+                if (got.pixel(x, y) != want.pixel(x, y)) {
+                    QFAIL(qPrintable(
+                        QStringLiteral("'%1' at ratio %2: device pixel (%3, %4) is "
+                                       "%5, expected %6")
+                            .arg(text)
+                            .arg(ratio)
+                            .arg(x)
+                            .arg(y)
+                            .arg(QColor(got.pixel(x, y)).name(), QColor(want.pixel(x, y)).name())));
+                }
+            }
+        }
+    }
 }
 
 void SegmentDisplayTest::sameTextRebuildsAndRepaintsOnce() {
