@@ -183,7 +183,12 @@ class Calculator:
     def press(self, name):
         action = self.keys[name].queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
-        action.doAction(names.index("Press"))
+        if "Press" not in names:
+            raise SystemExit(f"FAIL: key {name} has no press action, only {names}")
+        try:
+            action.doAction(names.index("Press"))
+        except GLib.GError as error:
+            raise SystemExit(f"FAIL: pressing key {name}: {error.message}") from error
 
     def click(self, name):
         x, y = self.key_centres[name]
