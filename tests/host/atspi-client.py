@@ -258,7 +258,8 @@ def check_presses_against_clicks(calc, name_events):
         after = calc.state()
         pressed.append(after)
         for obj, what, index in ((calc.display, "display", 0), (calc.memory_label, "memory", 1)):
-            if after[index] != before[index] and not any(e == obj for e in name_events):
+            if after[index] != before[index] and \
+                    not wait_until(lambda o=obj: any(e == o for e in name_events), 1):
                 unannounced.append(f"{what} '{before[index]}' -> '{after[index]}' after {name}")
     if pressed[-1][:2] != SEQUENCE_END or pressed[-1][2] != SEQUENCE_TAPE:
         fail(f"pressing the sequence ends with {pressed[-1]}")
