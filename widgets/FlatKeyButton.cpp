@@ -1,6 +1,9 @@
 #include "FlatKeyButton.h"
 
+#include <QAccessibleActionInterface>
+#include <QAccessibleWidget>
 #include <QPainter>
+#include <QTimerEvent>
 
 #include "CaptionDrawing.h"
 #include "TextPictures.h"
@@ -10,10 +13,54 @@ namespace {
 // How far the caption moves right and down while the key is held.
 constexpr QPoint kPressedShift{2, 2};
 constexpr int kBandWidth = 2;  // the highlight and shadow bands
+// How long a screen reader's press shows the pressed look, as long as Qt's animated click.
+constexpr int kPressLookMs = 100;
+
+// The key as screen readers see it. Qt's own button interface presses with an animated click,
+// and a second animated click that comes while the first is still showing is swallowed: presses
+// closer together than the animation would be lost.
+class FlatKeyAccessible final : public QAccessibleWidget {
+public:
+    explicit FlatKeyAccessible(FlatKeyButton* key) : QAccessibleWidget(key, QAccessible::Button) {
+        addControllingSignal(QStringLiteral("clicked(bool)"));
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && key()->accessibleName().isEmpty()) return key()->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State keyState = QAccessibleWidget::state();
+        keyState.pressed = key()->isDown();
+        return keyState;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction())
+            key()->pressForScreenReader();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
+private:
+    FlatKeyButton* key() const { return static_cast<FlatKeyButton*>(widget()); }
+};
+
+QAccessibleInterface* flatKeyAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String(FlatKeyButton::staticMetaObject.className())) return nullptr;
+    return new FlatKeyAccessible(static_cast<FlatKeyButton*>(object));
+}
 
 }  // namespace
 
 FlatKeyButton::FlatKeyButton(QWidget* parent) : QAbstractButton(parent) {
+    // Installed once however many keys there are; Qt asks the latest factory first.
+    QAccessible::installFactory(flatKeyAccessible);
     setCursor(Qt::PointingHandCursor);
     // The keyboard works the calculator through the window's key map; a key that took the focus
     // would take it away from the display.
@@ -39,10 +86,26 @@ void FlatKeyButton::setRaiseColor(const QColor& color) {
 
 QSize FlatKeyButton::sizeHint() const { return {36, 30}; }
 
+void FlatKeyButton::pressForScreenReader() {
+    // Queued, so that a click which puts up a message box does not hold the reader's call open.
+    QMetaObject::invokeMethod(this, &QAbstractButton::click, Qt::QueuedConnection);
+    pressLook_.start(kPressLookMs, this);
+    update();
+}
+
+void FlatKeyButton::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != pressLook_.timerId()) {
+        QAbstractButton::timerEvent(event);
+        return;
+    }
+    pressLook_.stop();
+    update();
+}
+
 void FlatKeyButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect().adjusted(1, 1, -1, -1), color_);
-    if (isDown()) {
+    if (looksPressed()) {
         paintPressedEdge(painter);
         paintCaption(painter, kPressedShift);
     } else {

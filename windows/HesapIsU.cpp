@@ -130,6 +130,8 @@ QPlainTextEdit* THesapIsF::memo() {
     auto* memo = new TapeMemo(panel);
     memo->setObjectName(QStringLiteral("MemoISLEM"));
     memo->setReadOnly(true);
+    // The tape takes the focus; screen readers name it as its window.
+    memo->setAccessibleName(listTitle());
     memo->setFrameStyle(QFrame::NoFrame);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -110,7 +110,7 @@ inline constexpr std::array<KeyRow, kKeyCount> kRows{{
     plain(DFW8, "DFW8", "8", {107, 182, 36, 30}),
     plain(DFW9, "DFW9", "9", {146, 182, 36, 30}),
     plain(DFW6, "DFW6", "6", {146, 218, 36, 30}),
-    plain(DFWNOKTA, "DFWNOKTA", ".", {146, 292, 36, 30}),
+    {DFWNOKTA, "DFWNOKTA", ".", {146, 292, 36, 30}, Arial, 16, "", "Ondalık virgül", kBlue, kLightBlue},
     plain(DFW3, "DFW3", "3", {146, 255, 36, 30}),
     hinted(DFWYUZDE, "DFWYUZDE", "%", {189, 182, 36, 30}, 16, "Yüzde (%)"),
     {DFWKARE, "DFWKARE", kRadicalSign, {230, 182, 36, 30}, Radical, 16, "Karekökü (AltGr+@)", "Karekök", kBlue, kLightBlue},

@@ -1,7 +1,9 @@
 // The flat key: its raised and pressed looks, pixel by pixel at the edges, where its caption
-// sits, and when a press and release make a click. Checks are in logical pixels and hold at
-// device-pixel ratio 1 and 2.
+// sits, when a press and release make a click, and how screen readers see and press it. Checks are
+// in logical pixels and hold at device-pixel ratio 1 and 2.
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QTest>
 
@@ -86,6 +88,9 @@ private slots:
     void clicks();
     void leavingWhileHeldShowsTheRaisedLook();
     void neverTakesTheFocusAndHasNoHoverLook();
+    void isSpokenAsAPushButton_data();
+    void isSpokenAsAPushButton();
+    void everyAccessiblePressIsAClick();
 };
 
 void FlatKeyButtonTest::looks_data() {
@@ -234,6 +239,62 @@ void FlatKeyButtonTest::neverTakesTheFocusAndHasNoHoverLook() {
     QEnterEvent enter(QPointF(5, 5), QPointF(25, 25), QPointF(25, 25));
     QApplication::sendEvent(fixture.key, &enter);
     QCOMPARE(fixture.picture(), before);
+}
+
+void FlatKeyButtonTest::isSpokenAsAPushButton_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("accessibleName");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("spoken");
+
+    QTest::newRow("named") << "M+"
+                           << "Hafızaya Ekle (Ctrl +)"
+                           << "Hafızaya Ekle (Ctrl +)"
+                           << "Hafızaya Ekle (Ctrl +)";
+    QTest::newRow("unnamed, spoken by its caption") << "7"
+                                                    << ""
+                                                    << ""
+                                                    << "7";
+}
+
+void FlatKeyButtonTest::isSpokenAsAPushButton() {
+    QFETCH(QString, caption);
+    QFETCH(QString, accessibleName);
+    QFETCH(QString, hint);
+    QFETCH(QString, spoken);
+
+    KeyFixture fixture(caption);
+    fixture.key->setAccessibleName(accessibleName);
+    fixture.key->setToolTip(hint);
+    QAccessibleInterface* key = QAccessible::queryAccessibleInterface(fixture.key);
+    QVERIFY(key != nullptr);
+    QCOMPARE(key->role(), QAccessible::Button);
+    QCOMPARE(key->text(QAccessible::Name), spoken);
+    QCOMPARE(key->text(QAccessible::Description), hint);
+    QVERIFY(!key->state().focusable);
+    QAccessibleActionInterface* actions = key->actionInterface();
+    QVERIFY(actions != nullptr);
+    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+}
+
+// A screen reader's presses count one by one however close together they come, as mouse clicks
+// do. Each runs from the event loop, after the press has been answered: a click that puts up a
+// message box must not hold the screen reader's call until the box is closed. The key shows its
+// pressed look for a moment, as for a click.
+void FlatKeyButtonTest::everyAccessiblePressIsAClick() {
+    KeyFixture fixture;
+    QAccessibleActionInterface* actions =
+        QAccessible::queryAccessibleInterface(fixture.key)->actionInterface();
+    QVERIFY(actions != nullptr);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(fixture.clicks, 0);
+    QCOMPARE(colourAt(fixture.picture(), {1, 15}), kFace);
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.clicks, 2, 1000);
+    // Longer than the press look lasts.
+    QTest::qWait(300);
+    QCOMPARE(fixture.clicks, 2);
+    QCOMPARE(colourAt(fixture.picture(), {1, 15}), kRaise);
 }
 
 QTEST_MAIN(FlatKeyButtonTest)

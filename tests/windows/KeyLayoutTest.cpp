@@ -54,12 +54,13 @@ private slots:
     }
 
     // Screen readers and UI tests find a key by its hint, or by its caption where it has none;
-    // the square-root key's caption is a sign, so it is spoken by its name.
+    // the square-root and decimal-comma keys' captions are signs, so they are spoken by their
+    // names.
     void everyKeyHasASpokenName() {
         for (const KeyRow& row : kKeyLayout) {
             const QString spoken = QString::fromUtf8(row.accessibleName);
             QVERIFY2(!spoken.isEmpty(), row.objectName);
-            if (row.id == KeyId::DFWKARE) continue;
+            if (row.id == KeyId::DFWKARE || row.id == KeyId::DFWNOKTA) continue;
             const char* expected = row.hint[0] != '\0' ? row.hint : row.caption;
             QCOMPARE(spoken, QString::fromUtf8(expected));
         }
