@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <optional>
 #include <thread>
@@ -101,6 +102,11 @@ int main(int argc, char* argv[]) {
 
     holdAccessibleRoot();
     TCMainF host;
+    // Where the compositor would lay the process list over the calculator's display, the list
+    // opens only when asked for.
+    if (windowsPlacedByCompositor(std::getenv("WAYLAND_DISPLAY"),
+                                  QGuiApplication::platformName().toStdString()))
+        host.VdCalc1->setProcessListShow(false);
     // The icon is set once the calculator is on the screen: reading it loads the picture
     // plugins, which the first window does not need to wait for.
     QMetaObject::invokeMethod(
