@@ -6,8 +6,8 @@ set -euo pipefail
 
 build_pkgs=(cmake g++ make pkgconf qt6-base-dev libgl-dev libxcb1-dev
             fonts-liberation fonts-dejavu-core)
-test_pkgs=(libgtest-dev libbenchmark-dev xvfb xauth openbox xdotool xclip x11-utils imagemagick weston xwayland
-           locales dpkg-dev desktop-file-utils lintian dbus python3 clang-format clang-tidy)
+test_pkgs=(libgtest-dev libbenchmark-dev xvfb xauth openbox xdotool xclip x11-utils imagemagick
+           weston xwayland locales dpkg-dev desktop-file-utils lintian dbus python3 clang-format clang-tidy)
 
 want=("${build_pkgs[@]}")
 [ "${1:-build}" = test ] && want+=("${test_pkgs[@]}")

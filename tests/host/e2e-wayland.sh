@@ -2,8 +2,9 @@
 # In a Wayland session the program runs through XWayland: started as a Wayland desktop starts it
 # (WAYLAND_DISPLAY set, DISPLAY naming XWayland's display, no platform chosen), it shows one
 # calculator window on XWayland's display, computes from keys typed on the compositor's keyboard,
-# copies the result to XWayland's clipboard, and its display stays in sight: the compositor would lay the process list over the display, so the list does not open by
-# itself; Ctrl+T opens and closes it.
+# copies the result to XWayland's clipboard, and its display stays in sight: the compositor would
+# lay the process list over the display, so the list does not open by itself; Ctrl+T opens and
+# closes it.
 #
 # The compositor is weston with XWayland, running as a window on the desktop of this scenario:
 # its x11 backend gives it the keyboard of that desktop. Keys go to weston's window there; the
