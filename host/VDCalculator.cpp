@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <future>
 #include <optional>
@@ -127,6 +128,11 @@ int main(int argc, char* argv[]) {
     prepareCalculatorApplication();
     holdAccessibleRoot();
     TCMainF host;
+    // Where the compositor would lay the process list over the calculator's display, the list
+    // opens only when asked for.
+    if (windowsPlacedByCompositor(std::getenv("WAYLAND_DISPLAY"),
+                                  QGuiApplication::platformName().toStdString()))
+        host.VdCalc1->setProcessListShow(false);
 
     // After the calculator is on the screen: what no frame shows. The accessibility bridge
     // registers the program on the accessibility bus, and the window icon is read (which loads
