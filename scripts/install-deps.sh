@@ -6,7 +6,8 @@ set -euo pipefail
 
 build_pkgs=(cmake g++ make pkgconf qt6-base-dev libgl-dev libxcb1-dev
             fonts-liberation fonts-dejavu-core)
-test_pkgs=(libgtest-dev libbenchmark-dev xvfb xauth openbox xdotool xclip x11-utils imagemagick
+test_pkgs=(libgtest-dev libbenchmark-dev xvfb xauth openbox xdotool xclip x11-utils x11-xkb-utils
+           x11-xserver-utils imagemagick
            locales dpkg-dev desktop-file-utils lintian dbus python3 clang-format clang-tidy)
 
 want=("${build_pkgs[@]}")

@@ -21,9 +21,12 @@ readonly REGIONS=(
   "display 210x33+38+50"
   "logo 124x26+33+123"
 )
-# A region drawn at twice the pixels differs from the plain drawing blown up by 2 pixel by pixel
-# along every edge: the 7's caption by some 190 device pixels, the display by 1400, the logo by
-# 4500. A plain picture that the painter blows up differs by none.
+# A region drawn at twice the pixels has detail finer than a pixel of the design, and so differs
+# both from the plain window blown up pixel by pixel and from its own pixels taken two by two. A
+# plain picture blown up by the painter differs from the first by no pixel (or, for a caption
+# whose font's metrics round differently at twice the size, lies a pixel off and differs all the
+# same) and from the second by none. Drawn sharp, the 7's caption differs in some 190 and 96
+# device pixels, the display in 1400 and 1770, the logo in 4500 and 2700.
 readonly MIN_SHARP_PIXELS=50
 
 # Takes a picture of the calculator window once its drawing has come to rest: two pictures
@@ -60,7 +63,7 @@ readonly KEY_ROWS=(
 )
 
 check_double() {
-  local way=$1 x y lx ly extents region name box w h ox oy diff corner body
+  local way=$1 x y lx ly extents region name box w h ox oy plain pairs corner body
   echo "$way:"
   start_calculator
   wait_for_list "$way: at the start"
@@ -103,10 +106,14 @@ check_double() {
     box="$((w * 2))x$((h * 2))+$((ox * 2))+$((oy * 2))"
     convert "$work/double.png" -crop "$box" +repage "$work/double-$name.png"
     convert "$work/blown-up.png" -crop "$box" +repage "$work/blown-up-$name.png"
-    diff=$(compare -metric AE "$work/double-$name.png" "$work/blown-up-$name.png" null: 2>&1 || true)
-    echo "  $name: $diff device pixels differ from the plain drawing blown up"
-    [ "${diff%% *}" -ge "$MIN_SHARP_PIXELS" ] 2>/dev/null ||
-      fail "$way: the $name is the plain drawing blown up ($diff pixels differ)"
+    convert "$work/double-$name.png" -sample 50% -sample 200% "$work/pairs-$name.png"
+    plain=$(compare -metric AE "$work/double-$name.png" "$work/blown-up-$name.png" null: 2>&1 || true)
+    pairs=$(compare -metric AE "$work/double-$name.png" "$work/pairs-$name.png" null: 2>&1 || true)
+    echo "  $name: $plain device pixels differ from the plain drawing blown up, $pairs from its own" \
+      "pixels taken two by two"
+    [ "${plain%% *}" -ge "$MIN_SHARP_PIXELS" ] 2>/dev/null && [ "${pairs%% *}" -ge "$MIN_SHARP_PIXELS" ] ||
+      fail "$way: the $name is a plain drawing blown up ($plain pixels differ from the plain" \
+        "drawing blown up, $pairs from its own pixels taken two by two)"
   done
 
   # Every key, clicked at twice its centre.

@@ -42,6 +42,7 @@ press_physical() {
 numlock_on() { xset q | grep -q 'Num Lock: *on'; }
 
 for layout in tr de; do
+  echo "$layout:"
   setxkbmap "$layout" || fail "setxkbmap $layout failed"
   numlock_on || xdotool key Num_Lock
   wait_for numlock_on || fail "$layout: NumLock does not come on"
