@@ -80,7 +80,9 @@ check_double() {
 
   # The shape follows the body at twice the size: the rounded corners are cut out.
   extents=$(xwininfo -shape -id "$CALC" | sed -n 's/^ *Window shape extents: *//p')
-  [ -n "$extents" ] && [ "$extents" != "598x688+0+0" ] || fail "$way: shape extents '$extents'"
+  if [ -z "$extents" ] || [ "$extents" = "598x688+0+0" ]; then
+    fail "$way: the shape is not the body's (extents '$extents')"
+  fi
   local root
   root=$(xwininfo -root -int | sed -n 's/.*Window id: \([0-9]*\).*/\1/p')
   window_under() {
@@ -111,9 +113,11 @@ check_double() {
     pairs=$(compare -metric AE "$work/double-$name.png" "$work/pairs-$name.png" null: 2>&1 || true)
     echo "  $name: $plain device pixels differ from the plain drawing blown up, $pairs from its own" \
       "pixels taken two by two"
-    [ "${plain%% *}" -ge "$MIN_SHARP_PIXELS" ] 2>/dev/null && [ "${pairs%% *}" -ge "$MIN_SHARP_PIXELS" ] ||
+    if ! [ "${plain%% *}" -ge "$MIN_SHARP_PIXELS" ] 2>/dev/null ||
+      ! [ "${pairs%% *}" -ge "$MIN_SHARP_PIXELS" ] 2>/dev/null; then
       fail "$way: the $name is a plain drawing blown up ($plain pixels differ from the plain" \
         "drawing blown up, $pairs from its own pixels taken two by two)"
+    fi
   done
 
   # Every key, clicked at twice its centre.
