@@ -80,6 +80,7 @@ inline void AddRows(const QByteArray& prefix = {}) {
     Row("keypad slash", Qt::Key_Slash, pad, "/", {"DFWBOLU"});
     Row("keypad asterisk", Qt::Key_Asterisk, pad, "*", {"DFWCARPI"});
     Row("keypad enter", Qt::Key_Enter, pad, "\r", {"DFWTOP"});
+    Row("keypad decimal comma", Qt::Key_Comma, pad, ",", {"DFWNOKTA"});
     Row("ctrl+h is a backspace", Qt::Key_H, ctrl, "\b", {"DFWSIL"});
     Row("ctrl+return", Qt::Key_Return, ctrl, "\r", {"DFWTOP"});
     Row("altgr at sign", Qt::Key_At, ctrl | alt, "@", {"DFWKARE"});

@@ -16,6 +16,9 @@ readonly TITLE='VERDIKON Calculator s1.01'
 readonly PROGRAM=${1:?usage: $0 PROGRAM}
 work=$(mktemp -d)
 calc_pid=
+# Device pixels to a pixel of the calculator's design: a scenario on a screen of device-pixel
+# ratio 2 sets 2, and the windows' sizes, the keys' centres and the display's picture follow.
+SCALE=1
 
 # Reports a failure with what the program had on the screen and had said.
 fail() {
@@ -98,7 +101,7 @@ windows_titled_exactly() {
 calculator_window() {
   local w
   for w in $(windows_titled_exactly); do
-    [ "$(window_size "$w")" = "299x344" ] && { echo "$w"; return 0; }
+    [ "$(window_size "$w")" = "$((299 * SCALE))x$((344 * SCALE))" ] && { echo "$w"; return 0; }
   done
   return 1
 }
@@ -144,7 +147,7 @@ expect_no_new_box() {
 list_window() {
   local w
   for w in $(xdotool search --onlyvisible --pid "$calc_pid" 2>/dev/null); do
-    [ "$(window_size "$w")" = "244x96" ] && { echo "$w"; return 0; }
+    [ "$(window_size "$w")" = "$((244 * SCALE))x$((96 * SCALE))" ] && { echo "$w"; return 0; }
   done
   return 1
 }
@@ -180,10 +183,12 @@ activate() {
 }
 
 # Sets KX and KY to the centre of a key, named by its object name (DFW7, DFWTOP, ...), in window
-# pixels.
+# pixels (device pixels: the design's centre times SCALE).
 key_centre() {
   [ -n "${KEY_CENTRE[$1]:-}" ] || fail "no key named $1"
   read -r KX KY <<<"${KEY_CENTRE[$1]}"
+  KX=$((KX * SCALE))
+  KY=$((KY * SCALE))
 }
 
 pointer_at() { [ "$(xdotool getmouselocation | cut -d' ' -f1,2)" = "x:$1 y:$2" ]; }
@@ -222,12 +227,13 @@ expect_clipboard() {
 # Waits (up to ~3 s) until the display area of the screen is the display's own picture of TEXT:
 # the same pixels (a single differing segment is some twenty pixels).
 expect_display() {
-  "$VERDIKON_RENDER_DISPLAY" "$1" "$work/expected.png" >/dev/null ||
+  "$VERDIKON_RENDER_DISPLAY" --scale "$SCALE" "$1" "$work/expected.png" >/dev/null ||
     fail "render-display could not draw '$1'"
   local x y diff
   for _ in $(seq 1 30); do
     read -r x y _ _ < <(window_geometry "$CALC")
-    import -window root -crop "210x33+$((x + 38))+$((y + 50))" +repage "$work/shown.png"
+    import -window root -crop "$((210 * SCALE))x$((33 * SCALE))+$((x + 38 * SCALE))+$((y + 50 * SCALE))" \
+      +repage "$work/shown.png"
     diff=$(compare -metric AE -fuzz 2% "$work/shown.png" "$work/expected.png" null: 2>&1 || true)
     [ "${diff%% *}" = 0 ] && return 0
     sleep 0.1
@@ -238,7 +244,7 @@ expect_display() {
 # The tape: select all in the list's memo and copy it, then read the clipboard.
 tape_text() {
   activate "$1"
-  xdotool mousemove --window "$1" 120 48 click 1
+  xdotool mousemove --window "$1" $((120 * SCALE)) $((48 * SCALE)) click 1
   xdotool key ctrl+a ctrl+c
   sleep 0.3
   clipboard
