@@ -110,6 +110,7 @@ QAbstractScrollArea* THesapIsF::makeEmptyTape(QWidget* panel) {
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setFocusPolicy(Qt::WheelFocus);
+    box->setAccessibleName(listTitle());
     QPalette colours = box->palette();
     colours.setColor(QPalette::Base, Qt::white);
     box->setPalette(colours);
