@@ -1,18 +1,11 @@
-#include <QAccessible>
 #include <QApplication>
-#include <QDBusConnection>
 #include <QFileInfo>
 #include <QIcon>
-#include <QWindow>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
-#include <future>
 #include <optional>
-#include <thread>
-#include <utility>
 
 #include "CMainU.h"
 #include "CalculatorProgram.h"
@@ -20,41 +13,6 @@
 #include "StartPlatform.h"
 
 namespace {
-
-QObject* heldAccessibleRoot = nullptr;
-
-// The event loop's start hands the application to the accessibility bridge, which then registers
-// it on the accessibility bus. Held back until the calculator is on the screen.
-void holdAccessibleRoot() {
-    QAccessible::installRootObjectHandler([](QObject* root) { heldAccessibleRoot = root; });
-}
-
-void releaseAccessibleRoot() {
-    QAccessible::installRootObjectHandler(nullptr);
-    if (heldAccessibleRoot != nullptr) QAccessible::setRootObject(heldAccessibleRoot);
-}
-
-// Runs `step` once, from the event loop, after the first window of the program has been put on
-// the screen and drawn (Qt draws a window when it is first exposed).
-class AfterFirstExposure : public QObject {
-public:
-    explicit AfterFirstExposure(std::function<void()> step) : step_(std::move(step)) {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose && watched->isWindowType() &&
-            static_cast<QWindow*>(watched)->isExposed()) {
-            qApp->removeEventFilter(this);
-            QMetaObject::invokeMethod(this, step_, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> step_;
-};
 
 // Whether the session's bus can be found without starting one: named in the environment, or the
 // user bus at its usual place.
@@ -75,30 +33,14 @@ std::optional<BusSocket> sessionBusSocket() {
 // A bus is given this long to answer before the program starts without it.
 constexpr std::chrono::milliseconds kBusPatience{1000};
 
-struct SessionBusStart {
-    std::future<bool> silent;  // the bus took the connection and did not answer in time
-    std::jthread helper;
-};
-
-// The bridge itself comes up with the calculator's first control, on the GUI thread, and first
-// connects to the session bus. Connected here on a helper thread beforehand (Qt's bus connections
-// are shared and may be opened from any thread), the bridge finds the connection made. Qt's own
-// connection waits for the bus without end, so the bus is asked first, with a time limit; a silent
-// bus is left alone. Where no bus is known, the bridge's own search is left alone: it may try to
-// start one.
-SessionBusStart connectSessionBus() {
-    std::promise<bool> silent;
-    std::future<bool> answer = silent.get_future();
-    if (!sessionBusKnown()) {
-        silent.set_value(false);
-        return {std::move(answer), {}};
-    }
-    std::jthread helper([socket = sessionBusSocket(), silent = std::move(silent)]() mutable {
-        const bool noAnswer = socket && askBus(*socket, kBusPatience) == BusAnswer::Silent;
-        silent.set_value(noAnswer);
-        if (!noAnswer) static_cast<void>(QDBusConnection::sessionBus().isConnected());
-    });
-    return {std::move(answer), std::move(helper)};
+// Whether the known session bus took the connection and did not answer in time. Qt's own
+// connection, which the accessibility bridge opens with the calculator's first control, waits for
+// the bus without end, so the bus is asked first, over a socket of the program's own. Where no bus
+// is known, the bridge's own search is left alone: it may try to start one.
+bool sessionBusSilent() {
+    if (!sessionBusKnown()) return false;
+    const std::optional<BusSocket> socket = sessionBusSocket();
+    return socket && askBus(*socket, kBusPatience) == BusAnswer::Silent;
 }
 
 // Names the session bus by an address of no kind the bus library knows, so that Qt's connection
@@ -121,29 +63,19 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
 
-    // Start-up, before the calculator is on the screen: only what its first frame needs. The
-    // session bus is connected on a helper thread meanwhile; the host asks the calculator to run
-    // as soon as the event loop starts.
-    SessionBusStart sessionBus = connectSessionBus();
+    // Start-up, before the calculator is on the screen: the session bus is asked whether it
+    // answers, the application gets its name and icon, and the host asks the calculator to run as
+    // soon as the event loop starts. The calculator builds its window, takes its shape and shows
+    // it; what comes once it is on the screen (the process list, the greeting) follows its first
+    // activation (TMainF::FormActivate). The first frame needs no font: see widgets/TextPictures.h.
+    if (sessionBusSilent()) startWithoutSessionBus();
     prepareCalculatorApplication();
-    holdAccessibleRoot();
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/verdikon/icon-64.png")));
     TCMainF host;
     // Where the compositor would lay the process list over the calculator's display, the list
     // opens only when asked for.
     if (windowsPlacedByCompositor(std::getenv("WAYLAND_DISPLAY"),
                                   QGuiApplication::platformName().toStdString()))
         host.VdCalc1->setProcessListShow(false);
-
-    // After the calculator is on the screen: what no frame shows. The accessibility bridge
-    // registers the program on the accessibility bus, and the window icon is read (which loads
-    // the picture plugins) for task bars.
-    const AfterFirstExposure afterTheMap([] {
-        releaseAccessibleRoot();
-        QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/verdikon/icon-64.png")));
-    });
-
-    // The bridge's first call on the bus comes with the calculator's first control, from the
-    // event loop.
-    if (sessionBus.silent.get()) startWithoutSessionBus();
     return QApplication::exec();
 }

@@ -5,7 +5,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -17,33 +16,13 @@
 
 namespace {
 
-// The atoms the hints use, asked for together: one round trip to the X server, once.
-struct Atoms {
-    xcb_atom_t state = XCB_ATOM_NONE;
-    xcb_atom_t skipTaskBar = XCB_ATOM_NONE;
-    xcb_atom_t name = XCB_ATOM_NONE;
-    xcb_atom_t utf8 = XCB_ATOM_NONE;
-};
-
-const Atoms& atoms(xcb_connection_t* connection) {
-    static const Atoms known = [connection] {
-        const std::array names{"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_NAME",
-                               "UTF8_STRING"};
-        std::array<xcb_intern_atom_cookie_t, names.size()> cookies{};
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            const auto length =
-                static_cast<std::uint16_t>(std::char_traits<char>::length(names[i]));
-            cookies[i] = xcb_intern_atom(connection, 0, length, names[i]);
-        }
-        std::array<xcb_atom_t, names.size()> found{};
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-                xcb_intern_atom_reply(connection, cookies[i], nullptr), &std::free);
-            found[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-        }
-        return Atoms{found[0], found[1], found[2], found[3]};
-    }();
-    return known;
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
+    const std::size_t length = std::char_traits<char>::length(name);
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(length), name);
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 std::vector<xcb_atom_t> atomList(xcb_connection_t* connection, xcb_window_t window,
@@ -58,8 +37,8 @@ std::vector<xcb_atom_t> atomList(xcb_connection_t* connection, xcb_window_t wind
 }
 
 void addSkipTaskBar(xcb_connection_t* connection, xcb_window_t id) {
-    const xcb_atom_t state = atoms(connection).state;
-    const xcb_atom_t skipTaskBar = atoms(connection).skipTaskBar;
+    const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skipTaskBar = internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
     if (state == XCB_ATOM_NONE || skipTaskBar == XCB_ATOM_NONE) return;
     // Qt writes its own states into the same property when it maps the window, keeping the ones
     // it finds there; add ours to what is already set.
@@ -92,8 +71,8 @@ void keepTitleAsIs(QWidget& window) {
     xcb_connection_t* connection = x11Connection();
     if (!connection) return;
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_atom_t name = atoms(connection).name;
-    const xcb_atom_t utf8 = atoms(connection).utf8;
+    const xcb_atom_t name = internAtom(connection, "_NET_WM_NAME");
+    const xcb_atom_t utf8 = internAtom(connection, "UTF8_STRING");
     if (name == XCB_ATOM_NONE || utf8 == XCB_ATOM_NONE) return;
     // The title Qt hands to the window system, without the modification marker "[*]".
     const QByteArray title = window.windowHandle()->title().toUtf8();

@@ -4,7 +4,6 @@
 #include <QSet>
 #include <QTest>
 
-#include "BmpReader.h"
 #include "KeyLayout.h"
 
 class KeyLayoutTest : public QObject {
@@ -29,7 +28,7 @@ private slots:
 
     // Not one pixel of a key lies over the white around the body, where the window is cut away.
     void everyKeyLiesOnTheBody() {
-        const QImage skin = readPicture(QStringLiteral(":/verdikon/skin.bmp"));
+        const QImage skin = QImage(QStringLiteral(":/verdikon/skin.bmp"));
         QVERIFY(!skin.isNull());
         for (const KeyRow& row : kKeyLayout) {
             QVERIFY2(skin.rect().contains(row.geometry), row.objectName);

@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "BmpReader.h"
 #include "CaptionDrawing.h"
 #include "Fonts.h"
 #include "KeyLayout.h"
@@ -128,8 +127,8 @@ int main(int argc, char* argv[]) {
     installFontSubstitutions();
     std::vector<Drawn> pictures;
     for (const int ratio : {1, 2}) {
-        const QImage skin = readPicture(ratio == 1 ? QStringLiteral(":/verdikon/skin.bmp")
-                                                   : QStringLiteral(":/verdikon/skin@2x.bmp"));
+        const QImage skin(ratio == 1 ? QStringLiteral(":/verdikon/skin.bmp")
+                                     : QStringLiteral(":/verdikon/skin@2x.bmp"));
         if (skin.isNull()) {
             std::fputs("make-text-pictures: cannot read the skin\n", stderr);
             return 1;
