@@ -1,11 +1,15 @@
 #include <QApplication>
+#include <QDBusConnection>
 #include <QFileInfo>
 #include <QIcon>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <optional>
+#include <thread>
+#include <utility>
 
 #include "CMainU.h"
 #include "CalculatorProgram.h"
@@ -33,14 +37,30 @@ std::optional<BusSocket> sessionBusSocket() {
 // A bus is given this long to answer before the program starts without it.
 constexpr std::chrono::milliseconds kBusPatience{1000};
 
-// Whether the known session bus took the connection and did not answer in time. Qt's own
-// connection, which the accessibility bridge opens with the calculator's first control, waits for
-// the bus without end, so the bus is asked first, over a socket of the program's own. Where no bus
-// is known, the bridge's own search is left alone: it may try to start one.
-bool sessionBusSilent() {
-    if (!sessionBusKnown()) return false;
-    const std::optional<BusSocket> socket = sessionBusSocket();
-    return socket && askBus(*socket, kBusPatience) == BusAnswer::Silent;
+struct SessionBusStart {
+    std::future<bool> silent;  // the bus took the connection and did not answer in time
+    std::jthread helper;
+};
+
+// The accessibility bridge comes up with the calculator's first control, on the GUI thread, and
+// first connects to the session bus. Connected here on a helper thread meanwhile (Qt's bus
+// connections are shared and may be opened from any thread), the bridge finds the connection
+// made. Qt's own connection waits for the bus without end, so the bus is asked first, over a socket
+// of the program's own, with a time limit; a silent bus is left alone. Where no bus is known, the
+// bridge's own search is left alone: it may try to start one.
+SessionBusStart connectSessionBus() {
+    std::promise<bool> silent;
+    std::future<bool> answer = silent.get_future();
+    if (!sessionBusKnown()) {
+        silent.set_value(false);
+        return {std::move(answer), {}};
+    }
+    std::jthread helper([socket = sessionBusSocket(), silent = std::move(silent)]() mutable {
+        const bool noAnswer = socket && askBus(*socket, kBusPatience) == BusAnswer::Silent;
+        silent.set_value(noAnswer);
+        if (!noAnswer) static_cast<void>(QDBusConnection::sessionBus().isConnected());
+    });
+    return {std::move(answer), std::move(helper)};
 }
 
 // Names the session bus by an address of no kind the bus library knows, so that Qt's connection
@@ -63,19 +83,27 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
 
-    // Start-up, before the calculator is on the screen: the session bus is asked whether it
-    // answers, the application gets its name and icon, and the host asks the calculator to run as
+    // Start-up, before the calculator is on the screen: the session bus is connected on a helper
+    // thread meanwhile, the application gets its name, and the host asks the calculator to run as
     // soon as the event loop starts. The calculator builds its window, takes its shape and shows
-    // it; what comes once it is on the screen (the process list, the greeting) follows its first
-    // activation (TMainF::FormActivate). The first frame needs no font: see widgets/TextPictures.h.
-    if (sessionBusSilent()) startWithoutSessionBus();
+    // it. After the window has been handed to the screen, the window icon is read (from the event
+    // loop, while the window manager puts the window up); what comes once the calculator is on the
+    // screen (the process list, the greeting) follows its first activation
+    // (TMainF::FormActivate). The first frame needs no font: see widgets/TextPictures.h.
+    SessionBusStart sessionBus = connectSessionBus();
     prepareCalculatorApplication();
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/verdikon/icon-64.png")));
     TCMainF host;
+    QMetaObject::invokeMethod(
+        &app,
+        [] { QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/verdikon/icon-64.png"))); },
+        Qt::QueuedConnection);
     // Where the compositor would lay the process list over the calculator's display, the list
     // opens only when asked for.
     if (windowsPlacedByCompositor(std::getenv("WAYLAND_DISPLAY"),
                                   QGuiApplication::platformName().toStdString()))
         host.VdCalc1->setProcessListShow(false);
+    // The bridge's first call on the bus comes with the calculator's first control, from the
+    // event loop; a silent bus is renamed before that.
+    if (sessionBus.silent.get()) startWithoutSessionBus();
     return QApplication::exec();
 }
