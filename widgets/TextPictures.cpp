@@ -17,7 +17,7 @@ const QImage* imageOf(const TextPicture& picture) {
     auto found = images.find(&picture);
     if (found == images.end()) {
         const QSize device = picture.size * picture.ratio;
-        QImage image(picture.pixels, device.width(), device.height(), device.width() * 4,
+        QImage image(picture.pixels, device.width(), device.height(), qsizetype{device.width()} * 4,
                      QImage::Format_RGB32);
         image.setDevicePixelRatio(picture.ratio);
         found = images.insert(&picture, image);

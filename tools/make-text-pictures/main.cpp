@@ -97,7 +97,7 @@ void writeSource(QTextStream& out, const std::vector<Drawn>& pictures) {
         out << "alignas(4) const uchar kPixels" << i << "[] = {";
         for (int y = 0; y < image.height(); ++y) {
             const uchar* line = image.constScanLine(y);
-            for (qsizetype x = 0; x < image.width() * 4; ++x) out << int(line[x]) << ',';
+            for (qsizetype x = 0; x < qsizetype{image.width()} * 4; ++x) out << int(line[x]) << ',';
             out << '\n';
         }
         out << "};\n";
