@@ -59,8 +59,9 @@ QAccessibleInterface* flatKeyAccessible(const QString& className, QObject* objec
 }  // namespace
 
 FlatKeyButton::FlatKeyButton(QWidget* parent) : QAbstractButton(parent) {
-    // Installed once however many keys there are; Qt asks the latest factory first.
-    QAccessible::installFactory(flatKeyAccessible);
+    // Installed with the first key; Qt asks the latest factory first.
+    static const bool accessibleInstalled = (QAccessible::installFactory(flatKeyAccessible), true);
+    Q_UNUSED(accessibleInstalled);
     setCursor(Qt::PointingHandCursor);
     // The keyboard works the calculator through the window's key map; a key that took the focus
     // would take it away from the display.

@@ -1,15 +1,29 @@
 #include "TextPictures.h"
 
+#include <QByteArray>
 #include <QHash>
 
 namespace {
 
-bool sameText(const TextPicture& picture, const QString& text, const QFont& font, const QColor& pen,
-              qreal ratio) {
-    return qFuzzyCompare(qreal(picture.ratio), ratio) && picture.pen == pen.rgba() &&
-           QString::fromUtf8(picture.text) == text &&
-           QString::fromUtf8(picture.fontKey) == font.key();
-}
+// What a picture is looked up by, in the table's own form: made once per look-up, compared with
+// every row without making anything.
+struct Wanted {
+    QByteArray text;
+    QByteArray fontKey;
+    QRgb pen;
+    qreal ratio;
+
+    Wanted(const QString& wantedText, const QFont& font, const QColor& wantedPen, qreal wantedRatio)
+        : text(wantedText.toUtf8()),
+          fontKey(font.key().toUtf8()),
+          pen(wantedPen.rgba()),
+          ratio(wantedRatio) {}
+
+    bool sameText(const TextPicture& picture) const {
+        return qFuzzyCompare(qreal(picture.ratio), ratio) && picture.pen == pen &&
+               text == picture.text && fontKey == picture.fontKey;
+    }
+};
 
 // Each picture becomes an image the first time it is asked for; images wrap the built pixels.
 const QImage* imageOf(const TextPicture& picture) {
@@ -37,16 +51,17 @@ const QImage* find(Matches matches) {
 
 const QImage* keyCaptionPicture(const QString& text, const QFont& font, const QColor& face,
                                 const QColor& pen, qreal ratio) {
+    const Wanted wanted(text, font, pen, ratio);
     return find([&](const TextPicture& picture) {
-        return picture.place.isEmpty() && picture.ground == face.rgba() &&
-               sameText(picture, text, font, pen, ratio);
+        return picture.place.isEmpty() && picture.ground == face.rgba() && wanted.sameText(picture);
     });
 }
 
 const QImage* skinLabelPicture(const QString& text, const QFont& font, const QColor& pen,
                                const QRect& place, Qt::Alignment alignment, qreal ratio) {
+    const Wanted wanted(text, font, pen, ratio);
     return find([&](const TextPicture& picture) {
         return picture.place == place && picture.alignment == static_cast<int>(alignment) &&
-               sameText(picture, text, font, pen, ratio);
+               wanted.sameText(picture);
     });
 }

@@ -79,25 +79,7 @@ check_double() {
     fail "$way: the list is at $lx $ly, the calculator at $x $y (expected $((x + 40)) $((y - 192)))"
 
   # The shape follows the body at twice the size: the rounded corners are cut out.
-  extents=$(xwininfo -shape -id "$CALC" | sed -n 's/^ *Window shape extents: *//p')
-  if [ -z "$extents" ] || [ "$extents" = "598x688+0+0" ]; then
-    fail "$way: the shape is not the body's (extents '$extents')"
-  fi
-  local root
-  root=$(xwininfo -root -int | sed -n 's/.*Window id: \([0-9]*\).*/\1/p')
-  window_under() {
-    point_at "$1" "$2"
-    eval "$(xdotool getmouselocation --shell)"
-    echo "$WINDOW"
-  }
-  for corner in "8 8" "590 8" "8 680" "590 680"; do
-    # shellcheck disable=SC2086
-    [ "$(window_under $corner)" = "$root" ] || fail "$way: corner $corner is not cut out"
-  done
-  for body in "30 300" "300 40" "568 400"; do
-    # shellcheck disable=SC2086
-    [ "$(window_under $body)" != "$root" ] || fail "$way: body point $body is cut out"
-  done
+  expect_body_shape "$way: "
 
   # Sharp drawing: each region differs from the plain window blown up.
   expect_display "0"

@@ -217,6 +217,31 @@ press_keys() {
   sleep 0.3
 }
 
+# Checks that the calculator window has the body's shape: its shape is smaller than its rectangle,
+# the rounded corners belong to whatever lies beneath (the desktop), the body to the calculator.
+# Points are the design's, times SCALE. WHAT names the case in a failure.
+expect_body_shape() {
+  local what=$1 extents root corner body
+  extents=$(xwininfo -shape -id "$CALC" | sed -n 's/^ *Window shape extents: *//p')
+  [ -n "$extents" ] || fail "${what}the window has no shape"
+  [ "$extents" != "$((299 * SCALE))x$((344 * SCALE))+0+0" ] ||
+    fail "${what}the shape is the whole rectangle"
+  root=$(xwininfo -root -int | sed -n 's/.*Window id: \([0-9]*\).*/\1/p')
+  for corner in "4 4" "295 4" "4 340" "295 340"; do
+    # shellcheck disable=SC2086
+    [ "$(window_under_design_point $corner)" = "$root" ] || fail "${what}corner $corner is not cut out"
+  done
+  for body in "15 150" "150 20" "284 200"; do
+    # shellcheck disable=SC2086
+    [ "$(window_under_design_point $body)" != "$root" ] || fail "${what}body point $body is cut out"
+  done
+}
+window_under_design_point() {
+  point_at $(($1 * SCALE)) $(($2 * SCALE))
+  eval "$(xdotool getmouselocation --shell)"
+  echo "$WINDOW"
+}
+
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
 
 clipboard_is() { [ "$(clipboard)" = "$1" ]; }
