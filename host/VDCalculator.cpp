@@ -11,6 +11,7 @@
 #include <thread>
 #include <utility>
 
+#include "BundledPictures.h"
 #include "CMainU.h"
 #include "CalculatorProgram.h"
 #include "SessionBus.h"
@@ -95,7 +96,10 @@ int main(int argc, char* argv[]) {
     TCMainF host;
     QMetaObject::invokeMethod(
         &app,
-        [] { QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/verdikon/icon-64.png"))); },
+        [] {
+            QGuiApplication::setWindowIcon(
+                QIcon(QPixmap::fromImage(bundledImage(QStringLiteral(":/verdikon/icon-64.png")))));
+        },
         Qt::QueuedConnection);
     // Where the compositor would lay the process list over the calculator's display, the list
     // opens only when asked for.

@@ -1,21 +1,18 @@
 #include "DprPicture.h"
 
+#include <QPainter>
+
 #include <utility>
+#include "BundledPictures.h"
 
 namespace {
 
-QImage readAt(const QString& file, QSize logicalSize, int ratio) {
-    QImage image(file);
-    const QSize deviceSize = logicalSize * ratio;
+// The built picture, scaled smoothly when its file is not of the size wanted.
+QImage readAt(const QString& file, QSize deviceSize) {
+    QImage image = bundledImage(file);
     if (!image.isNull() && image.size() != deviceSize)
         image = image.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
-}
-
-QPixmap toPixmap(const QImage& image, int ratio) {
-    QPixmap pixmap = QPixmap::fromImage(image);
-    pixmap.setDevicePixelRatio(ratio);
-    return pixmap;
 }
 
 }  // namespace
@@ -23,13 +20,15 @@ QPixmap toPixmap(const QImage& image, int ratio) {
 DprPicture::DprPicture(QString plainFile, QString doubleFile, QSize logicalSize)
     : plainFile_(std::move(plainFile)), doubleFile_(std::move(doubleFile)), size_(logicalSize) {}
 
-const QPixmap& DprPicture::forRatio(qreal ratio) const {
+const QImage& DprPicture::forRatio(qreal ratio) const {
     if (ratio > 1.0) {
-        if (doubled_.isNull()) doubled_ = toPixmap(readAt(doubleFile_, size_, 2), 2);
+        if (doubled_.isNull()) doubled_ = readAt(doubleFile_, size_ * 2);
         if (!doubled_.isNull()) return doubled_;
     }
-    if (plain_.isNull()) plain_ = toPixmap(readAt(plainFile_, size_, 1), 1);
+    if (plain_.isNull()) plain_ = readAt(plainFile_, size_);
     return plain_;
 }
 
-QImage DprPicture::plainImage() const { return forRatio(1.0).toImage(); }
+void DprPicture::draw(QPainter& painter, qreal ratio) const {
+    painter.drawImage(QRect(QPoint(0, 0), size_), forRatio(ratio));
+}

@@ -40,7 +40,7 @@ ImageForm::ImageForm(QWidget* window) : QWidget(window), skin_(kSkinFile, kSkinF
 }
 
 const QRegion& ImageForm::shape() const {
-    if (!shape_) shape_ = regionFromSkin(skin_.plainImage(), Qt::white);
+    if (!shape_) shape_ = regionFromSkin(skin_.forRatio(1.0), Qt::white);
     return *shape_;
 }
 
@@ -50,5 +50,5 @@ void ImageForm::shapeWindow(QWidget& window) const {
 
 void ImageForm::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, skin_.forRatio(devicePixelRatioF()));
+    skin_.draw(painter, devicePixelRatioF());
 }

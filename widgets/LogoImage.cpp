@@ -11,5 +11,5 @@ LogoImage::LogoImage(QWidget* parent, const QRect& geometry)
 
 void LogoImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, logo_.forRatio(devicePixelRatioF()));
+    logo_.draw(painter, devicePixelRatioF());
 }
