@@ -43,12 +43,13 @@ struct SessionBusStart {
     std::jthread helper;
 };
 
-// The accessibility bridge comes up with the calculator's first control, on the GUI thread, and
-// first connects to the session bus. Connected here on a helper thread meanwhile (Qt's bus
-// connections are shared and may be opened from any thread), the bridge finds the connection
-// made. Qt's own connection waits for the bus without end, so the bus is asked first, over a socket
-// of the program's own, with a time limit; a silent bus is left alone. Where no bus is known, the
-// bridge's own search is left alone: it may try to start one.
+// The accessibility bridge comes up as the event loop starts, on the GUI thread, and first
+// connects to the session bus. Connected here on a helper thread while the application object is
+// made (Qt's bus connections are shared, may be opened from any thread and, in Qt 6, before the
+// application object exists), the bridge finds the connection made. Qt's own connection waits for
+// the bus without end, so the bus is asked first, over a socket of the program's own, with a time
+// limit; a silent bus is left alone. Where no bus is known, the bridge's own search is left alone:
+// it may try to start one.
 SessionBusStart connectSessionBus() {
     std::promise<bool> silent;
     std::future<bool> answer = silent.get_future();
@@ -82,16 +83,15 @@ int main(int argc, char* argv[]) {
     }
     preferXWayland(argc, argv);
 
-    QApplication app(argc, argv);
-
     // Start-up, before the calculator is on the screen: the session bus is connected on a helper
-    // thread meanwhile, the application gets its name, and the host asks the calculator to run as
-    // soon as the event loop starts. The calculator builds its window, takes its shape and shows
-    // it. After the window has been handed to the screen, the window icon is read (from the event
-    // loop, while the window manager puts the window up); what comes once the calculator is on the
-    // screen (the process list, the greeting) follows its first activation
-    // (TMainF::FormActivate). The first frame needs no font: see widgets/TextPictures.h.
+    // thread while the application object is made, the application gets its name, and the host
+    // asks the calculator to run as soon as the event loop starts. The calculator builds its
+    // window, takes its shape and shows it. After the window has been handed to the screen, the
+    // window icon is read (from the event loop, while the window manager puts the window up); what
+    // comes once the calculator is on the screen (the process list, the greeting) follows its first
+    // activation (TMainF::FormActivate). The first frame needs no font: see widgets/TextPictures.h.
     SessionBusStart sessionBus = connectSessionBus();
+    QApplication app(argc, argv);
     prepareCalculatorApplication();
     TCMainF host;
     QMetaObject::invokeMethod(
