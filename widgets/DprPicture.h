@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QImage>
-#include <QPainter>
 #include <QSize>
 #include <QString>
+
+class QPainter;
 
 // A picture at one logical size in two resolutions: the plain one for ordinary screens and a
 // double-size one for screens of device-pixel ratio 2, so the picture stays sharp there. Each is

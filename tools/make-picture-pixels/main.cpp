@@ -4,20 +4,15 @@
 //
 //   make-picture-pixels OUTPUT.cpp
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTextStream>
 
-#include <array>
 #include <cstdio>
 
 namespace {
-
-constexpr std::array kFiles{
-    ":/verdikon/skin.bmp",    ":/verdikon/skin@2x.bmp", ":/verdikon/logo.png",
-    ":/verdikon/logo@2x.png", ":/verdikon/icon-64.png",
-};
 
 // Pictures with transparency are kept premultiplied, as a pixmap of them would be.
 QImage drawable(const QImage& image) {
@@ -51,18 +46,22 @@ void writePixels(QTextStream& out, const QImage& image) {
 bool writeSource(QTextStream& out) {
     out << "// Made by make-picture-pixels when the program was built.\n"
            "#include \"BundledPictures.h\"\n\nnamespace {\n\n";
+    // Every picture in the resources, in the order of their names.
+    const QDir pictures(QStringLiteral(":/verdikon"));
+    const QStringList names = pictures.entryList(QDir::Files, QDir::Name);
     QStringList entries;
-    for (std::size_t i = 0; i < kFiles.size(); ++i) {
-        const QImage image = drawable(QImage(QString::fromLatin1(kFiles[i])));
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString file = pictures.filePath(names[i]);
+        const QImage image = drawable(QImage(file));
         if (image.isNull()) {
-            std::fprintf(stderr, "make-picture-pixels: cannot read %s\n", kFiles[i]);
+            std::fprintf(stderr, "make-picture-pixels: cannot read %s\n", qPrintable(file));
             return false;
         }
         out << "alignas(4) const char kPixels" << i << "[] =\n";
         writePixels(out, image);
         out << ";\n\n";
         entries << QStringLiteral("    {\"%1\", {%2, %3}, QImage::%4, kPixels%5},\n")
-                       .arg(QString::fromLatin1(kFiles[i]))
+                       .arg(file)
                        .arg(image.width())
                        .arg(image.height())
                        .arg(image.hasAlphaChannel() ? QStringLiteral("Format_ARGB32_Premultiplied")
