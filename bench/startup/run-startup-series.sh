@@ -2,8 +2,10 @@
 # The measuring half of measure-startup.sh, run inside the virtual desktop:
 #   run-startup-series.sh YARDSTICK_PROGRAM NAME=PROGRAM...
 # Starts the programs in turn, round after round, so that all see the same machine load, then
-# prints for each the medians and fastest of the two moments and its resident memory, and its
-# ratios to the yardstick. A program whose name starts with "minimal" is another yardstick, whose
+# prints for each the medians and fastest of the two moments and its resident memory, its ratios
+# to the yardstick, and the median of its differences to the yardstick (and a variant's to the
+# first calculator) round by round: the programs of a round ran one after the other, on the same
+# load, so the paired differences see a gain that a drifting load hides in the medians. A program whose name starts with "minimal" is another yardstick, whose
 # window has any title; the others are calculators, timed to the map of the calculator window.
 set -euo pipefail
 : "${STARTUP_RUNS:?}" "${STARTUP_WATCH:?}"
@@ -57,10 +59,21 @@ for name in "${names[@]}"; do
     "$(median <"$tmp/$name.kb" | awk '{ print $1 / 1024 }')"
 done
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+paired() {  # NAME OTHER MOMENT: the median of NAME's differences to OTHER, round by round
+  paste "$tmp/$1.$3" "$tmp/$2.$3" | awk '{ print $1 - $2 }' | median
+}
 for name in "${names[@]:1}"; do
   printf '%s / minimal: mapped %s, drawn %s (fastest %s), resident %s\n' "$name" \
     "$(ratio "$(median <"$tmp/$name.map")" "$(median <"$tmp/minimal.map")")" \
     "$(ratio "$(median <"$tmp/$name.frame")" "$(median <"$tmp/minimal.frame")")" \
     "$(ratio "$(minimum <"$tmp/$name.frame")" "$(minimum <"$tmp/minimal.frame")")" \
     "$(ratio "$(median <"$tmp/$name.kb")" "$(median <"$tmp/minimal.kb")")"
+done
+for i in "${!names[@]}"; do
+  ((i > 0)) || continue
+  other=minimal
+  ((i == 1)) || other=${names[1]}
+  printf '%s - %s, median of the paired differences: mapped %+.1f ms, drawn %+.1f ms\n' \
+    "${names[$i]}" "$other" "$(paired "${names[$i]}" "$other" map)" \
+    "$(paired "${names[$i]}" "$other" frame)"
 done
