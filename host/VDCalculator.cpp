@@ -74,6 +74,14 @@ void startWithoutSessionBus() {
                stderr);
 }
 
+// The step after the map: the window icon, which the window manager and task bars read from the
+// window. Run from the event loop, queued behind the calculator's run, it comes once the window
+// has been handed to the screen, while the window manager puts it up.
+void afterTheMap() {
+    QGuiApplication::setWindowIcon(
+        QIcon(QPixmap::fromImage(bundledImage(QStringLiteral(":/verdikon/icon-64.png")))));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -86,21 +94,15 @@ int main(int argc, char* argv[]) {
     // Start-up, before the calculator is on the screen: the session bus is connected on a helper
     // thread while the application object is made, the application gets its name, and the host
     // asks the calculator to run as soon as the event loop starts. The calculator builds its
-    // window, takes its shape and shows it. After the window has been handed to the screen, the
-    // window icon is read (from the event loop, while the window manager puts the window up); what
-    // comes once the calculator is on the screen (the process list, the greeting) follows its first
-    // activation (TMainF::FormActivate). The first frame needs no font: see widgets/TextPictures.h.
+    // window, takes its shape and shows it. After the window has been handed to the screen comes
+    // afterTheMap(); what comes once the calculator is on the screen (the process list, the
+    // greeting) follows its first activation (TMainF::FormActivate). The first frame needs no
+    // font: see widgets/TextPictures.h.
     SessionBusStart sessionBus = connectSessionBus();
     QApplication app(argc, argv);
     prepareCalculatorApplication();
     TCMainF host;
-    QMetaObject::invokeMethod(
-        &app,
-        [] {
-            QGuiApplication::setWindowIcon(
-                QIcon(QPixmap::fromImage(bundledImage(QStringLiteral(":/verdikon/icon-64.png")))));
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&app, afterTheMap, Qt::QueuedConnection);
     // Where the compositor would lay the process list over the calculator's display, the list
     // opens only when asked for.
     if (windowsPlacedByCompositor(std::getenv("WAYLAND_DISPLAY"),
