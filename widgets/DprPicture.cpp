@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <utility>
+
 #include "BundledPictures.h"
 
 namespace {

@@ -33,6 +33,6 @@ protected:
 
 private:
     DprPicture skin_;
-    // Worked out on first use, so that the skin is read while the rest of the window is made.
+    // Worked out when first asked for: the skin is scanned only for a window it shapes.
     mutable std::optional<QRegion> shape_;
 };
