@@ -55,6 +55,10 @@ check_contents() {
     [ -f "$root/$file" ] || fail "the package lacks /$file"
   done
   [ -x "$root/usr/bin/VDCalculator" ] || fail "the program is not executable"
+  # The system's libraries only: no search path of the program's own.
+  if objdump -p "$root/usr/bin/VDCalculator" | grep -qE '^ *(RPATH|RUNPATH) '; then
+    fail "the program carries a library search path"
+  fi
   # The changelog's latest entry is the packaged version, so a new version cannot ship without it.
   local latest
   latest=$(gzip -dc "$root/usr/share/doc/verdikon-calculator/changelog.gz" | sed -n 1p)
