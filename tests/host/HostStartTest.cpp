@@ -1,21 +1,14 @@
 // What the program decides before its application object exists: the X11 platform under Wayland,
 // the display it will open, and whether the session bus answers.
-#include <sys/socket.h>
-#include <sys/time.h>
-#include <sys/un.h>
-#include <unistd.h>
-
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <atomic>
 #include <chrono>
-#include <cstring>
-#include <thread>
 #include <utility>
 
 #include "SessionBus.h"
 #include "StartPlatform.h"
+#include "TestBus.h"
 
 Q_DECLARE_METATYPE(StartDisplay::Kind)
 Q_DECLARE_METATYPE(BusAnswer)
@@ -46,66 +39,6 @@ private:
     const QByteArray wayland_, display_, qpa_;
     const QByteArrayList args_;
     QList<const char*> argv_;
-};
-
-// A bus for askBus to ask: a socket listening in a temporary directory or in the abstract
-// namespace, that answers the first connection, takes it and stays silent, or hangs up on it.
-class TestBus {
-public:
-    enum class Manner { Answers, StaysSilent, HangsUp, Gone };
-
-    TestBus(Manner manner, bool abstract) {
-        static std::atomic<int> count;
-        socket_.abstract = abstract;
-        socket_.name = abstract ? "verdikon-test-bus-" + std::to_string(::getpid()) + "-" +
-                                      std::to_string(++count)
-                                : dir_.filePath(QStringLiteral("bus")).toStdString();
-        listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const std::size_t start = abstract ? 1 : 0;
-        std::memcpy(address.sun_path + start, socket_.name.data(), socket_.name.size());
-        const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + start +
-                                      socket_.name.size() + (abstract ? 0 : 1));
-        bound_ = ::bind(listener_, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
-                 ::listen(listener_, 4) == 0;
-        // The socket stays, with nobody listening on it.
-        if (manner == Manner::Gone) ::close(std::exchange(listener_, -1));
-        // A connection left in the backlog has been taken, as far as the caller can tell.
-        if (manner == Manner::Answers || manner == Manner::HangsUp)
-            peer_ = std::thread([this, manner] { serveOnce(manner); });
-    }
-    TestBus(const TestBus&) = delete;
-    TestBus& operator=(const TestBus&) = delete;
-    ~TestBus() {
-        if (peer_.joinable()) peer_.join();
-        if (listener_ >= 0) ::close(listener_);
-    }
-
-    bool bound() const { return bound_; }
-    const BusSocket& socket() const { return socket_; }
-
-private:
-    void serveOnce(Manner manner) const {
-        const timeval limit{5, 0};  // a probe that never comes does not hang the test
-        ::setsockopt(listener_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-        const int peer = ::accept(listener_, nullptr, nullptr);
-        if (peer < 0) return;
-        if (manner == Manner::Answers) {
-            char hello[64];
-            if (::recv(peer, hello, sizeof hello, 0) > 0) {
-                static constexpr char kOk[] = "OK 0123456789abcdef\r\n";
-                static_cast<void>(::send(peer, kOk, sizeof kOk - 1, MSG_NOSIGNAL));
-            }
-        }
-        ::close(peer);
-    }
-
-    QTemporaryDir dir_;
-    BusSocket socket_;
-    int listener_ = -1;
-    bool bound_ = false;
-    std::thread peer_;
 };
 
 }  // namespace
