@@ -35,7 +35,8 @@ int main(int argc, char* argv[]) {
     ::setenv("DBUS_SESSION_BUS_ADDRESS", bus.address().c_str(), 1);
 
     SessionBusStart start = connectSessionBus();
-    if (!bus.holding(std::chrono::seconds(10))) return fail("the helper did not connect to the bus");
+    if (!bus.holding(std::chrono::seconds(10)))
+        return fail("the helper did not connect to the bus");
     qInstallMessageHandler(noteMessage);
     { const QCoreApplication app(argc, argv); }
     // The held connection fails, and the helper ends.

@@ -12,9 +12,9 @@
 TestBus::TestBus(Manner manner, bool abstract) {
     static std::atomic<int> count;
     socket_.abstract = abstract;
-    socket_.name = abstract ? "verdikon-test-bus-" + std::to_string(::getpid()) + "-" +
-                                  std::to_string(++count)
-                            : dir_.filePath(QStringLiteral("bus")).toStdString();
+    socket_.name =
+        abstract ? "verdikon-test-bus-" + std::to_string(::getpid()) + "-" + std::to_string(++count)
+                 : dir_.filePath(QStringLiteral("bus")).toStdString();
     listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
