@@ -5,8 +5,9 @@
 # prints for each the medians and fastest of the two moments and its resident memory, its ratios
 # to the yardstick, and the median of its differences to the yardstick (and a variant's to the
 # first calculator) round by round: the programs of a round ran one after the other, on the same
-# load, so the paired differences see a gain that a drifting load hides in the medians. A program whose name starts with "minimal" is another yardstick, whose
-# window has any title; the others are calculators, timed to the map of the calculator window.
+# load, so the paired differences see a gain that a drifting load hides in the medians. A program
+# whose name starts with "minimal" is another yardstick, whose window has any title; the others
+# are calculators, timed to the map of the calculator window.
 set -euo pipefail
 : "${STARTUP_RUNS:?}" "${STARTUP_WATCH:?}"
 readonly TITLE='VERDIKON Calculator s1.01'

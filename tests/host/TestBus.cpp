@@ -57,15 +57,14 @@ int TestBus::accept() const {
 }
 
 void TestBus::serve(Manner manner) {
-    const int peer = accept();
-    if (peer >= 0 && manner != Manner::HangsUp) {
+    if (const int peer = accept(); peer >= 0) {
         char hello[64];
-        if (::recv(peer, hello, sizeof hello, 0) > 0) {
+        if (manner != Manner::HangsUp && ::recv(peer, hello, sizeof hello, 0) > 0) {
             static constexpr char kOk[] = "OK 0123456789abcdef\r\n";
             static_cast<void>(::send(peer, kOk, sizeof kOk - 1, MSG_NOSIGNAL));
         }
+        ::close(peer);
     }
-    if (peer >= 0) ::close(peer);
     if (manner == Manner::AnswersThenHolds) {
         held_ = accept();
         holdingPromise_.set_value();
