@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -20,6 +21,11 @@ struct BundledPicture {
 
 // Every picture the build unpacked.
 std::span<const BundledPicture> builtBundledPictures();
+
+// The skin's shape (see ImageForm.h), as the build worked it out from the plain skin with
+// regionFromSkin: the rectangles of a QRegion, in its order. Scanning the skin at start-up took
+// a converted copy of it and hundreds of region unions before the window could be shown.
+std::span<const QRect> builtSkinShape();
 
 // The picture of that resource file over the built pixels, which it does not copy; null when the
 // build unpacked no such file.

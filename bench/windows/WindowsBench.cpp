@@ -1,5 +1,5 @@
-// What the calculator window costs: the shape from the skin (once per window), making the
-// window with its 28 keys, painting it whole, and one key click through the engine.
+// What the calculator window costs: making the window with its 28 keys, painting it whole, and
+// one key click through the engine.
 
 #include <benchmark/benchmark.h>
 
@@ -9,18 +9,9 @@
 
 #include "FlatKeyButton.h"
 #include "Fonts.h"
-#include "ImageForm.h"
 #include "MainU.h"
 
 namespace {
-
-void BM_RegionFromSkin(benchmark::State& state) {
-    const QImage skin(QStringLiteral(":/verdikon/skin.bmp"));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(regionFromSkin(skin, Qt::white));
-    }
-}
-BENCHMARK(BM_RegionFromSkin);
 
 void BM_MakeWindow(benchmark::State& state) {
     SessionState session;

@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-#include "ImageForm.h"
+#include "SkinShape.h"
 
 namespace {
 

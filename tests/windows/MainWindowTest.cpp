@@ -19,6 +19,7 @@
 #include "ImageForm.h"
 #include "MainU.h"
 #include "SegmentDisplay.h"
+#include "SkinShape.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Reads the calculator's pictures from its resources and writes their pixels, in the form the
-// raster paint engine draws without converting, as a C++ source file (see
+// raster paint engine draws without converting, and the skin's shape as a C++ source file (see
 // widgets/BundledPictures.h). The build runs it on the offscreen platform.
 //
 //   make-picture-pixels OUTPUT.cpp
@@ -11,6 +11,8 @@
 #include <QTextStream>
 
 #include <cstdio>
+
+#include "SkinShape.h"
 
 namespace {
 
@@ -43,6 +45,21 @@ void writePixels(QTextStream& out, const QImage& image) {
     out << "\"";
 }
 
+// The window takes the plain skin's shape, with its pure white cut away.
+bool writeSkinShape(QTextStream& out) {
+    const QRegion shape = regionFromSkin(QImage(QStringLiteral(":/verdikon/skin.bmp")), Qt::white);
+    if (shape.isEmpty()) {
+        std::fputs("make-picture-pixels: the skin is unreadable or white throughout\n", stderr);
+        return false;
+    }
+    out << "const QRect kSkinShape[] = {\n";
+    for (const QRect& rect : shape)
+        out << "    {" << rect.x() << ", " << rect.y() << ", " << rect.width() << ", "
+            << rect.height() << "},\n";
+    out << "};\n\n";
+    return true;
+}
+
 bool writeSource(QTextStream& out) {
     out << "// Made by make-picture-pixels when the program was built.\n"
            "#include \"BundledPictures.h\"\n\nnamespace {\n\n";
@@ -68,10 +85,11 @@ bool writeSource(QTextStream& out) {
                                                     : QStringLiteral("Format_RGB32"))
                        .arg(i);
     }
-    out << "const BundledPicture kPictures[] = {\n"
-        << entries.join(QString()) << "};\n\n"
-        << "}  // namespace\n\n"
-           "std::span<const BundledPicture> builtBundledPictures() { return kPictures; }\n";
+    out << "const BundledPicture kPictures[] = {\n" << entries.join(QString()) << "};\n\n";
+    if (!writeSkinShape(out)) return false;
+    out << "}  // namespace\n\n"
+           "std::span<const BundledPicture> builtBundledPictures() { return kPictures; }\n\n"
+           "std::span<const QRect> builtSkinShape() { return kSkinShape; }\n";
     return true;
 }
 
