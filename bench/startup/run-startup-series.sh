@@ -46,8 +46,12 @@ measure() {  # index
 
 # One run of each first, not counted: it brings the libraries and fonts into the page cache.
 for i in "${!programs[@]}"; do watch "$i" >/dev/null || true; done
+# Every other round runs the programs in the opposite order, so that a program's place in the
+# round, and the program that ran just before it, weigh on every program alike.
+order=("${!programs[@]}")
 for _ in $(seq 1 "$STARTUP_RUNS"); do
-  for i in "${!programs[@]}"; do measure "$i"; done
+  for i in "${order[@]}"; do measure "$i"; done
+  mapfile -t order < <(printf '%s\n' "${order[@]}" | tac)
 done
 
 # The fastest run is shown too: on a shared machine other work only ever adds time.
