@@ -29,6 +29,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     preferXWayland(argc, argv);
+    // The calculator takes no text: its keys and the keyboard's characters work it, and its tape
+    // is read-only. An input method acts only for a widget that takes text, so none is loaded.
+    qputenv("QT_IM_MODULE", "none");
 
     // Start-up, before the calculator is on the screen: the session bus is connected on a helper
     // thread while the application object is made, the application gets its name, and the host
