@@ -1,6 +1,7 @@
 #include "ImageForm.h"
 
 #include <QPainter>
+#include <QRegion>
 
 #include "BundledPictures.h"
 
@@ -18,14 +19,12 @@ ImageForm::ImageForm(QWidget* window) : QWidget(window), skin_(kSkinFile, kSkinF
     setGeometry(window->rect());
 }
 
-QRegion ImageForm::shape() {
+void ImageForm::shapeWindow(QWidget& window) {
     const std::span<const QRect> rects = builtSkinShape();
-    QRegion region;
-    region.setRects(rects.data(), static_cast<int>(rects.size()));
-    return region;
+    QRegion shape;
+    shape.setRects(rects.data(), static_cast<int>(rects.size()));
+    window.setMask(shape);
 }
-
-void ImageForm::shapeWindow(QWidget& window) { window.setMask(shape()); }
 
 void ImageForm::paintEvent(QPaintEvent*) {
     QPainter painter(this);

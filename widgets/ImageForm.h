@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QRegion>
 #include <QWidget>
 
 #include "DprPicture.h"
@@ -15,10 +14,8 @@ class ImageForm : public QWidget {
 public:
     explicit ImageForm(QWidget* window);
 
-    // The region the window takes.
-    static QRegion shape();
-    // Gives the window its shape. Call before the window is first shown: a shape set on a shown
-    // window reaches the X server only with the next repaint.
+    // Gives the window the skin's shape. Call before the window is first shown: a shape set on a
+    // shown window reaches the X server only with the next repaint.
     static void shapeWindow(QWidget& window);
 
 protected:
