@@ -38,8 +38,9 @@ int main(int argc, char* argv[]) {
     // asks the calculator to run as soon as the event loop starts. The calculator builds its
     // window, takes its shape and shows it. After the window has been handed to the screen comes
     // afterTheMap(); what comes once the calculator is on the screen (the process list, the
-    // greeting) follows its first activation (TMainF::FormActivate). The first frame needs no
-    // font: see widgets/TextPictures.h.
+    // greeting) follows its first activation (TMainF::FormActivate), which comes the moment the
+    // window is first on the screen, before its first paint. The first frame needs no font: see
+    // widgets/TextPictures.h.
     SessionBusStart sessionBus = connectSessionBus();
     QApplication app(argc, argv);
     prepareCalculatorApplication();

@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include "AgentGreeting.h"
 #include "FlatKeyButton.h"
@@ -11,11 +12,25 @@
 
 void TMainF::showing() {
     dispatch(&TMainF::FormShow);
-    // The first activation opens the list and greets. A window manager activates a window it
-    // maps; without one nobody does, so ask for it once the window is up.
+    // The first activation opens the list and greets. It comes as soon as the window is on the
+    // screen, before its first paint: the window manager's own activation follows only after a
+    // round of its work, and the list, a window of its own, then needs another round before it
+    // is up. The window manager's activation finds the first one done.
+    if (QWindow* shownIn = windowHandle()) shownIn->installEventFilter(this);
+    // A window manager gives the keyboard to a window it maps; without one nobody does, so ask
+    // for it once the window is up.
     QTimer::singleShot(0, this, [this] {
         if (isVisible() && !isActiveWindow()) activateWindow();
     });
+}
+
+bool TMainF::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        if (isVisible()) dispatch(&TMainF::FormActivate);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 bool TMainF::event(QEvent* event) {

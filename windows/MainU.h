@@ -99,6 +99,8 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    // Watches the window's first exposure after each show: the first activation.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

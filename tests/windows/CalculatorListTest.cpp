@@ -10,7 +10,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "CalculatorFixture.h"
 #include "FlatKeyButton.h"
@@ -57,6 +60,19 @@ struct Calculator : testkit::CalculatorFixture {
     QPoint docked(int inset) const {
         return window->frameGeometry().topLeft() + QPoint(inset, -96);
     }
+};
+
+// Hands every event for an object to a function first; the function says whether the event
+// goes no further.
+class EventHook : public QObject {
+public:
+    EventHook(QObject& watched, std::function<bool(QEvent*)> hook) : hook_(std::move(hook)) {
+        watched.installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override { return hook_(event); }
+
+private:
+    std::function<bool(QEvent*)> hook_;
 };
 
 // A state in which every handler leaves a different mark: memory 7, a finished sum on the tape,
@@ -116,6 +132,26 @@ private slots:
         QTRY_COMPARE(calc.list()->isVisible(), showList);
         QCOMPARE(calc.caption(), QString(showList ? "v" : "^"));
         if (showList) QTRY_COMPARE(calc.listPlace(), calc.docked(20));
+    }
+
+    // The first activation comes as soon as the window is on the screen, before its first paint,
+    // whether or not the window system activates the window then: on X11 the window manager does
+    // so only after a round of its work, and the list opened then would need another.
+    void firstActivationComesWithTheFirstExposure() {
+        Calculator calc(true);
+        EventHook noActivation(
+            *calc.window, [](QEvent* event) { return event->type() == QEvent::WindowActivate; });
+        std::optional<bool> listOpenAtFirstPaint;
+        EventHook firstPaint(*calc.window->display(), [&](QEvent* event) {
+            if (event->type() == QEvent::Paint && !listOpenAtFirstPaint)
+                listOpenAtFirstPaint = calc.list() != nullptr && calc.list()->isVisible() &&
+                                       calc.caption() == QString("v");
+            return false;
+        });
+        calc.window->show();
+        QTRY_VERIFY(listOpenAtFirstPaint.has_value());
+        QVERIFY(*listOpenAtFirstPaint);
+        QVERIFY(!calc.session.FirstActivation);
     }
 
     void historyKeyDocksAndFollowsTheWindow() {
