@@ -16,7 +16,6 @@
 #include "CalculatorFixture.h"
 #include "FlatKeyButton.h"
 #include "Fonts.h"
-#include "ImageForm.h"
 #include "MainU.h"
 #include "SegmentDisplay.h"
 #include "SkinShape.h"
