@@ -1,49 +1,42 @@
 #include "CalcEngine.h"
 
-#include "NumberText.h"
+CalcEngine::CalcEngine(CalcState& state, EngineOutput& output)
+    : state_(state), editor_(state, output), arithmetic_(state, output, editor_) {}
 
-// The pieces shared by number entry and arithmetic; the operations themselves live in
-// CalcEntry.cpp (typing and editing) and CalcArithmetic.cpp (operations and memory).
+void CalcEngine::HarfCevir(std::string_view digits) {
+    // The first digit after an operation leaves the number shown as the left operand.
+    if (state_.NewEntry) arithmetic_.MoveEntryToOperand();
+    editor_.TypeDigits(digits);
+}
 
-CalcEngine::CalcEngine(CalcState& state, EngineOutput& output) : state_(state), out_(output) {}
+void CalcEngine::DecimalComma() { editor_.TypeComma(); }
+
+void CalcEngine::Backspace() { editor_.Backspace(); }
+
+void CalcEngine::ClearEntry() { editor_.ClearEntry(); }
+
+void CalcEngine::ClearAll() {
+    editor_.ClearEntry();
+    arithmetic_.ClearOperandAndTape();
+}
+
+void CalcEngine::OperatorKey(char op) { arithmetic_.OperatorKey(op); }
+
+void CalcEngine::Equals() { arithmetic_.Equals(); }
+
+void CalcEngine::Percent() { arithmetic_.Percent(); }
+
+void CalcEngine::SquareRoot() { arithmetic_.SquareRoot(); }
+
+void CalcEngine::MemoryAdd() { arithmetic_.MemoryAdd(); }
+
+void CalcEngine::MemorySubtract() { arithmetic_.MemorySubtract(); }
+
+void CalcEngine::MemoryRecall() { arithmetic_.MemoryRecall(); }
+
+void CalcEngine::MemoryClear() { arithmetic_.MemoryClear(); }
 
 void CalcEngine::ResetCells() {
-    entry_.Store(0);
-    operand_.Store(0);
-    result_.Store(0);
-    memory_.Store(0);
-    entryCleared_ = true;
-    leftEntered_ = false;
+    editor_.Clear();
+    arithmetic_.ResetCells();
 }
-
-std::string CalcEngine::FixedText() const {
-    return entry_.PlainText().empty() ? std::string("0") : entry_.PlainText();
-}
-
-std::string CalcEngine::TypedText() const {
-    std::string typed = FixedText();
-    typed.append(state_.PendingDecimal);
-    return typed;
-}
-
-void CalcEngine::MoveEntryToOperand() {
-    operand_.Store(entry_.Read());
-    leftEntered_ = !entryCleared_;
-}
-
-void CalcEngine::StoreEntry(Number x) {
-    entry_.Store(x);
-    entryCleared_ = false;
-}
-
-void CalcEngine::ClearEntryCell() {
-    entry_.Store(0);
-    entryCleared_ = true;
-}
-
-void CalcEngine::ZeroOperand() {
-    operand_.Store(0);
-    leftEntered_ = false;
-}
-
-void CalcEngine::ShowNumber(Number x) { out_.ShowText(DisplayText(x)); }

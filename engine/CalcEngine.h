@@ -1,18 +1,23 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
+#include "Arithmetic.h"
 #include "CalcState.h"
 #include "EngineOutput.h"
+#include "EntryEditor.h"
 #include "ValueCell.h"
 
-// The calculator's arithmetic and number entry: four value cells, one pending operation, strictly
-// left to right. It owns its cells, uses the long-lived CalcState it is given, and hands every
-// result to its EngineOutput. It knows no window, key or widget.
+// The calculator's operations under the names the windows call, each handed to one of two halves:
+// the entry editor types the number on the display, the arithmetic computes with it (four value
+// cells, one pending operation, strictly left to right). Both use the long-lived CalcState it is
+// given and hand every result to its EngineOutput. It knows no window, key or widget.
 class CalcEngine {
 public:
     CalcEngine(CalcState& state, EngineOutput& output);
+    // The arithmetic holds the editor beside it, which a copy would still point to.
+    CalcEngine(const CalcEngine&) = delete;
+    CalcEngine& operator=(const CalcEngine&) = delete;
 
     // Number entry and editing.
     void HarfCevir(std::string_view digits);  // "0" ... "9" or "00"
@@ -36,35 +41,14 @@ public:
     // The main window is shown again.
     void ResetCells();
 
-    const ValueCell& EntryCell() const { return entry_; }
-    const ValueCell& OperandCell() const { return operand_; }
-    const ValueCell& ResultCell() const { return result_; }
-    const ValueCell& MemoryCell() const { return memory_; }
+    const ValueCell& EntryCell() const { return editor_.Cell(); }
+    const ValueCell& OperandCell() const { return arithmetic_.OperandCell(); }
+    const ValueCell& ResultCell() const { return arithmetic_.ResultCell(); }
+    const ValueCell& MemoryCell() const { return arithmetic_.MemoryCell(); }
     const CalcState& State() const { return state_; }
 
 private:
-    // Carries out the pending operation when it can run (no clipboard copy).
-    void AritmatikHesapla();
-    // The last step of OperatorKey and Equals, after the flags: a busy clipboard then cannot
-    // leave the arithmetic half done.
-    void CopyEntryToClipboard();
-
-    std::string FixedText() const;  // the entry as it is edited: its plain text, "0" for zero
-    std::string TypedText() const;  // FixedText followed by PendingDecimal
-    void StartNewNumber();
-    void MoveEntryToOperand();
-    void StoreEntry(Number x);  // any store but the 0 left by clearing
-    void ClearEntryCell();
-    void ZeroOperand();
-    void DropTypedZeros();
-    void ShowNumber(Number x);
-    void ShowMemoryLabel();
-
     CalcState& state_;
-    EngineOutput& out_;
-    ValueCell entry_, operand_, result_, memory_;
-    // A zero operand is a number like any other, so the cells cannot say by their 0 whether an
-    // operand is there. These marks describe this engine's cells, so they start afresh with it.
-    bool entryCleared_ = true;  // the entry holds only the 0 left by clearing
-    bool leftEntered_ = false;  // the operand cell holds a left operand, zero or not
+    EntryEditor editor_;
+    Arithmetic arithmetic_;  // after editor_, which it is given
 };

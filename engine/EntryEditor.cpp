@@ -1,17 +1,20 @@
+#include "EntryEditor.h"
+
 #include <cstddef>
 
-#include "CalcEngine.h"
 #include "NumberText.h"
 #include "TypedEntry.h"
 
-// Typing and editing the entry. The entry is edited as its fixed-notation text followed by
-// PendingDecimal, the typed tail that reading the text as a number would drop.
+// The entry is edited as its fixed-notation text followed by PendingDecimal, the typed tail that
+// reading the text as a number would drop.
 
 namespace {
 constexpr std::size_t kEntryLimit = 12;  // characters of a typed entry, "-" and "," included
 }
 
-void CalcEngine::HarfCevir(std::string_view digits) {
+EntryEditor::EntryEditor(CalcState& state, EngineOutput& output) : state_(state), out_(output) {}
+
+void EntryEditor::TypeDigits(std::string_view digits) {
     if (state_.NewEntry) StartNewNumber();
     const std::string typed = TypedText();
     if (typed.size() < kEntryLimit) {
@@ -19,32 +22,31 @@ void CalcEngine::HarfCevir(std::string_view digits) {
         const std::string w =
             typed + std::string(typed.size() + digits.size() > kEntryLimit ? "0" : digits);
         state_.PendingDecimal = std::string(TypedTail(w));
-        StoreEntry(ParseNumber(TypedNumberText(w)));
-        ShowNumber(entry_.Read());
+        Store(ParseNumber(TypedNumberText(w)));
+        ShowEntry();
     }
     out_.FocusDisplay();
 }
 
-void CalcEngine::StartNewNumber() {
+void EntryEditor::StartNewNumber() {
     state_.NewEntry = false;
-    MoveEntryToOperand();
     entry_.Store(0);
     // Zeros typed for the previous number stay with it; a comma typed before the operator key
     // belongs to the new one.
     DropTypedZeros();
 }
 
-void CalcEngine::DropTypedZeros() {
+void EntryEditor::DropTypedZeros() {
     if (state_.PendingDecimal != ",") state_.PendingDecimal.clear();
 }
 
-void CalcEngine::DecimalComma() {
+void EntryEditor::TypeComma() {
     if (!state_.NewEntry && TypedText().find(',') != std::string::npos) return;
     state_.PendingDecimal.assign(1, ',');
 }
 
-void CalcEngine::Backspace() {
-    std::string fixed = FixedText();
+void EntryEditor::Backspace() {
+    std::string fixed = Text();
     if (fixed.find('E') != std::string::npos) {
         // Taking a character off "1,5E20" would make a different magnitude, not a shorter number.
         entry_.Store(0);
@@ -60,19 +62,33 @@ void CalcEngine::Backspace() {
             entry_.Store(ParseNumber(TypedNumberText(w)));
         }
     }
-    ShowNumber(entry_.Read());
+    ShowEntry();
 }
 
-void CalcEngine::ClearEntry() {
-    ClearEntryCell();
+void EntryEditor::ClearEntry() {
+    Clear();
     DropTypedZeros();
     out_.ShowText("0");
 }
 
-void CalcEngine::ClearAll() {
-    ClearEntryCell();
-    ZeroOperand();
-    DropTypedZeros();
-    out_.ShowText("0");
-    out_.ClearTape();
+void EntryEditor::Store(Number x) {
+    entry_.Store(x);
+    cleared_ = false;
 }
+
+void EntryEditor::Clear() {
+    entry_.Store(0);
+    cleared_ = true;
+}
+
+std::string EntryEditor::Text() const {
+    return entry_.PlainText().empty() ? std::string("0") : entry_.PlainText();
+}
+
+std::string EntryEditor::TypedText() const {
+    std::string typed = Text();
+    typed.append(state_.PendingDecimal);
+    return typed;
+}
+
+void EntryEditor::ShowEntry() { out_.ShowText(DisplayText(entry_.Read())); }

@@ -1,10 +1,13 @@
+#include "Arithmetic.h"
+
 #include <cmath>
+#include <string>
 
-#include "CalcEngine.h"
 #include "CalculatorError.h"
+#include "NumberText.h"
 
-// Operations, the tape and the memory keys. Every number is taken out of its cell with Read, so
-// the arithmetic works on the numbers as their 10-decimal texts give them.
+// Every number is taken out of its cell with Read, so the arithmetic works on the numbers as their
+// 10-decimal texts give them.
 
 namespace {
 
@@ -35,20 +38,23 @@ constexpr const char* kMemoryMark = "Memory";
 
 }  // namespace
 
-void CalcEngine::OperatorKey(char op) {
+Arithmetic::Arithmetic(CalcState& state, EngineOutput& output, EntryEditor& entry)
+    : state_(state), out_(output), entry_(entry) {}
+
+void Arithmetic::OperatorKey(char op) {
     AritmatikHesapla();
     state_.NewEntry = true;
     state_.PendingOp = op;
     CopyEntryToClipboard();
 }
 
-void CalcEngine::Equals() {
+void Arithmetic::Equals() {
     AritmatikHesapla();
     state_.NewEntry = true;
     CopyEntryToClipboard();
 }
 
-void CalcEngine::AritmatikHesapla() {
+void Arithmetic::AritmatikHesapla() {
     const char op = state_.PendingOp;
     if (!IsArithmetic(op)) return;
     const Number right = entry_.Read();
@@ -57,71 +63,93 @@ void CalcEngine::AritmatikHesapla() {
     const Number left = operand_.Read();
     result_.Store(Checked(Apply(op, left, right)));
     // Operands as read, the result as computed: it can show up to 12 decimals.
-    out_.AppendTapeLine(operand_.FormattedText() + Separator(op) + entry_.FormattedText() + " = " +
-                        result_.FormattedText());
-    StoreEntry(result_.Read());
-    ZeroOperand();
-    ShowNumber(result_.Read());
+    out_.AppendTapeLine(operand_.FormattedText() + Separator(op) + entry_.Cell().FormattedText() +
+                        " = " + result_.FormattedText());
+    ResultToEntry();
 }
 
-void CalcEngine::CopyEntryToClipboard() {
-    if (!state_.CopyToClipboard) return;
-    const std::string& text = entry_.PlainText();
-    out_.SetClipboardText(text.empty() ? "0" : text);
+void Arithmetic::CopyEntryToClipboard() {
+    if (state_.CopyToClipboard) out_.SetClipboardText(entry_.Text());
 }
 
-void CalcEngine::Percent() {
+void Arithmetic::Percent() {
     state_.NewEntry = true;
     const Number right = entry_.Read();
     const Number left = operand_.Read();
     if (!leftEntered_) return;
     // The operand is divided by 100 first, then multiplied by the entry.
     result_.Store(Checked(left / 100 * right));
-    StoreEntry(result_.Read());
-    ZeroOperand();
-    ShowNumber(result_.Read());
+    ResultToEntry();
 }
 
-void CalcEngine::SquareRoot() {
+void Arithmetic::SquareRoot() {
     state_.NewEntry = true;
     state_.PendingOp = '@';
     const Number x = entry_.Read();
     if (x < 0) throw CalculatorError(ErrorText::InvalidOperation);
     result_.Store(std::sqrt(x));
-    StoreEntry(result_.Read());
+    ResultToEntry();
+}
+
+void Arithmetic::ResultToEntry() {
+    entry_.Store(result_.Read());
     ZeroOperand();
     ShowNumber(result_.Read());
 }
 
-void CalcEngine::MemoryAdd() {
+void Arithmetic::MemoryAdd() {
     state_.NewEntry = true;
     memory_.Store(Checked(memory_.Read() + entry_.Read()));
     ShowMemoryLabel();
 }
 
-void CalcEngine::MemorySubtract() {
+void Arithmetic::MemorySubtract() {
     state_.NewEntry = true;
     memory_.Store(Checked(memory_.Read() - entry_.Read()));
     if (memory_.Read() != 0) {
         ShowMemoryLabel();
         return;
     }
-    ClearEntryCell();
+    entry_.Clear();
     ShowMemoryLabel();
     ShowNumber(entry_.Read());
 }
 
-void CalcEngine::MemoryRecall() {
+void Arithmetic::MemoryRecall() {
     state_.NewEntry = true;
     MoveEntryToOperand();
-    StoreEntry(memory_.Read());
+    entry_.Store(memory_.Read());
     ShowNumber(entry_.Read());
 }
 
-void CalcEngine::MemoryClear() {
+void Arithmetic::MemoryClear() {
     memory_.Store(0);
     ShowMemoryLabel();
 }
 
+void Arithmetic::MoveEntryToOperand() {
+    operand_.Store(entry_.Read());
+    leftEntered_ = !entry_.IsCleared();
+}
+
+void Arithmetic::ClearOperandAndTape() {
+    ZeroOperand();
+    out_.ClearTape();
+}
+
+void Arithmetic::ResetCells() {
+    operand_.Store(0);
+    result_.Store(0);
+    memory_.Store(0);
+    leftEntered_ = false;
+}
+
+void Arithmetic::ZeroOperand() {
+    operand_.Store(0);
+    leftEntered_ = false;
+}
+
+void Arithmetic::ShowNumber(Number x) { out_.ShowText(DisplayText(x)); }
+
 // The label follows the memory: marked exactly while the memory holds a number other than 0.
-void CalcEngine::ShowMemoryLabel() { out_.SetMemoryLabel(memory_.Read() != 0 ? kMemoryMark : ""); }
+void Arithmetic::ShowMemoryLabel() { out_.SetMemoryLabel(memory_.Read() != 0 ? kMemoryMark : ""); }
