@@ -14,32 +14,43 @@
 // given and hand every result to its EngineOutput. It knows no window, key or widget.
 class CalcEngine {
 public:
-    CalcEngine(CalcState& state, EngineOutput& output);
+    CalcEngine(CalcState& state, EngineOutput& output)
+        : state_(state), editor_(state, output), arithmetic_(state, output, editor_) {}
     // The arithmetic holds the editor beside it, which a copy would still point to.
     CalcEngine(const CalcEngine&) = delete;
     CalcEngine& operator=(const CalcEngine&) = delete;
 
     // Number entry and editing.
-    void HarfCevir(std::string_view digits);  // "0" ... "9" or "00"
-    void DecimalComma();
-    void Backspace();
-    void ClearEntry();
-    void ClearAll();
+    void HarfCevir(std::string_view digits) {  // "0" ... "9" or "00"
+        // The first digit after an operation leaves the number shown as the left operand.
+        if (state_.NewEntry) arithmetic_.MoveEntryToOperand();
+        editor_.TypeDigits(digits);
+    }
+    void DecimalComma() { editor_.TypeComma(); }
+    void Backspace() { editor_.Backspace(); }
+    void ClearEntry() { editor_.ClearEntry(); }
+    void ClearAll() {
+        editor_.ClearEntry();
+        arithmetic_.ClearOperandAndTape();
+    }
 
     // Operations and the tape.
-    void OperatorKey(char op);  // '+', '-', '*', '/'
-    void Equals();
-    void Percent();
-    void SquareRoot();
+    void OperatorKey(char op) { arithmetic_.OperatorKey(op); }  // '+', '-', '*', '/'
+    void Equals() { arithmetic_.Equals(); }
+    void Percent() { arithmetic_.Percent(); }
+    void SquareRoot() { arithmetic_.SquareRoot(); }
 
     // Memory keys.
-    void MemoryAdd();
-    void MemorySubtract();
-    void MemoryRecall();
-    void MemoryClear();
+    void MemoryAdd() { arithmetic_.MemoryAdd(); }
+    void MemorySubtract() { arithmetic_.MemorySubtract(); }
+    void MemoryRecall() { arithmetic_.MemoryRecall(); }
+    void MemoryClear() { arithmetic_.MemoryClear(); }
 
     // The main window is shown again.
-    void ResetCells();
+    void ResetCells() {
+        editor_.Clear();
+        arithmetic_.ResetCells();
+    }
 
     const ValueCell& EntryCell() const { return editor_.Cell(); }
     const ValueCell& OperandCell() const { return arithmetic_.OperandCell(); }

@@ -30,6 +30,7 @@ void EntryEditor::TypeDigits(std::string_view digits) {
 
 void EntryEditor::StartNewNumber() {
     state_.NewEntry = false;
+    // The number shown is the left operand by now; the new one starts from 0.
     entry_.Store(0);
     // Zeros typed for the previous number stay with it; a comma typed before the operator key
     // belongs to the new one.
