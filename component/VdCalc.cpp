@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "MainU.h"
+#include "OtherWindowsDisabled.h"
+#include "ProgramState.h"
 #include "SessionState.h"
 
 namespace {
@@ -19,22 +21,26 @@ void applyCaptionFont(QLabel& label, const CaptionFont& captionFont) {
 
 }  // namespace
 
-TVdCalc::TVdCalc(QObject* owner) : QObject(owner), session_(std::make_unique<SessionState>()) {}
+TVdCalc::TVdCalc(QObject* owner) : QObject(owner) {}
 
 TVdCalc::~TVdCalc() = default;
 
 void TVdCalc::Execute() {
+    SessionState& session = programSessionState();
     // Execute owns the window for the length of the run and frees it on the way out, also when
     // putting it up fails.
-    const auto window = std::make_unique<TMainF>(*session_);
+    const auto window = std::make_unique<TMainF>(session);
 
-    session_->ShowProcessList = processListShow_;
-    session_->calc.CopyToClipboard = clipBoardCopy_;
-    session_->AgentEnabled = agentOkey_;
-    session_->AgentCharacter = agentChar_;
+    session.ShowProcessList = processListShow_;
+    session.calc.CopyToClipboard = clipBoardCopy_;
+    session.AgentEnabled = agentOkey_;
+    session.AgentCharacter = agentChar_;
 
     window->captionLabel()->setText(calcCaption_);
     applyCaptionFont(*window->captionLabel(), calcFont_);
 
+    // The run is modal for the host's windows, which take no input until it ends, but the window
+    // manager sees a plain window (see TMainF::showAsPlainWindow).
+    const OtherWindowsDisabled hostWindowsWait;
     window->exec();
 }

@@ -2,21 +2,19 @@
 
 #include <QObject>
 #include <QString>
-#include <memory>
 #include <utility>
 
 #include "AgentObjects.h"
 #include "CaptionDrawing.h"
 #include "CaptionFont.h"
 
-struct SessionState;
-
 // The calculator as a non-visual component: a host sets the options below and calls Execute,
-// which runs one calculator window and returns once it is closed; the window manager sees a plain
-// top-level window, not a dialog modal for the host's windows. The component holds the calculator's
-// long-lived state, which outlives each window: what is being typed carries over from one run to
-// the next. It copies its options into that state at the start of each run; the window never reads
-// the component itself.
+// which runs one calculator window and returns once it is closed. While it runs, the host's other
+// windows take no input; the window manager sees a plain top-level window, not a dialog modal for
+// them. The calculator's long-lived state, which outlives each window, belongs to the program, not
+// to a component: what is being typed carries over from one run to the next, also when the host
+// makes a new component for each run. The component copies its options into that state at the
+// start of each run; the window never reads the component itself.
 class TVdCalc : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool ProcessListShow READ processListShow WRITE setProcessListShow)
@@ -54,7 +52,6 @@ public:
     void Execute();
 
 private:
-    const std::unique_ptr<SessionState> session_;
     bool processListShow_ = true;
     bool clipBoardCopy_ = true;
     QString calcCaption_ = QString::fromLatin1(captiondesign::kText);

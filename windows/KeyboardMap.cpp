@@ -21,6 +21,12 @@ std::optional<char> characterOfKey(int key) {
     }
 }
 
+// Ctrl with a digit key, on the main row or the keypad, types nothing on a desktop, and Ctrl+Enter
+// a line feed, which no row names; X11 makes an escape of Ctrl+3 and keeps Enter's return.
+bool typesNothingWithCtrl(int key) {
+    return (key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
 bool rowMatches(const KeyCodeRow& row, const QKeyEvent& event) {
     if (event.key() != row.qtKey) return false;
     if (row.place == KeyPlace::Keypad && !event.modifiers().testFlag(Qt::KeypadModifier))
@@ -44,11 +50,13 @@ std::optional<char> keyCharacter(const QKeyEvent& event) {
     } else if (text.size() == 1 && text.front().unicode() < 0x80) {
         character = static_cast<char>(text.front().unicode());
     }
-    // With Ctrl (and without Alt, which together with Ctrl is AltGr) a keyboard produces only
-    // control characters: Ctrl+H is a backspace, but Ctrl with the keypad's plus or 0 must not
-    // also type "+" or "0". X11 would hand those printable characters on; drop them here.
+    // With Ctrl (and without Alt, which together with Ctrl is AltGr) a keyboard types only the
+    // control characters of letters and punctuation: Ctrl+H is a backspace. X11 hands on more:
+    // the printable characters (Ctrl with the keypad's plus or 0 must not also type "+" or "0"),
+    // and those of the digit keys and Enter. Drop them here.
     const bool ctrlOnly = ctrlHeld(event) && !event.modifiers().testFlag(Qt::AltModifier);
-    if (character && ctrlOnly && static_cast<unsigned char>(*character) >= 0x20)
+    if (!ctrlOnly || !character) return character;
+    if (static_cast<unsigned char>(*character) >= 0x20 || typesNothingWithCtrl(event.key()))
         return std::nullopt;
     return character;
 }

@@ -7,8 +7,8 @@
 
 class THesapIsF;
 
-// The calculator's state that outlives every window: held by the component that runs the
-// calculator and handed to each window it creates. Tests make a fresh one.
+// The calculator's state that outlives every window: one for the whole program, which the
+// component hands to each window it creates. Tests make a fresh one.
 struct SessionState {
     CalcState calc;  // NewEntry, PendingOp, PendingDecimal, CopyToClipboard
     bool ShowProcessList = false;

@@ -1,6 +1,8 @@
 // TVdCalc::Execute: each call is one independent run of a fresh calculator window that starts
-// from the component's options, its caption and font, and from the state the component holds.
+// from the component's options, its caption and font, and from the state the program holds.
+#include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include "CalculatorRun.h"
@@ -60,11 +62,11 @@ private slots:
     void optionsAreCopiedAtEachRun();
     void propertyChangedDuringARunWaitsForTheNext();
     void twoRunsAreIndependent();
-    void eachComponentHoldsItsOwnState();
     void captionShowsCalcCaptionInCalcFont_data();
     void captionShowsCalcCaptionInCalcFont();
     void editsOfTheOwnFontReachTheNextRun();
     void windowCarriesTheApplicationTitle();
+    void hostWindowsTakeNoInputDuringARun();
 };
 
 void VdCalcExecuteTest::optionsAreCopiedAtEachRun_data() {
@@ -180,34 +182,6 @@ void VdCalcExecuteTest::twoRunsAreIndependent() {
     QVERIFY(secondList.isNull());
 }
 
-void VdCalcExecuteTest::eachComponentHoldsItsOwnState() {
-    const CharacterRef character = std::make_shared<CountingCharacter>();
-    auto busy = std::make_unique<TVdCalc>();
-    busy->setClipBoardCopy(false);
-    busy->setAgentChar(character);
-    testkit::CalculatorRun first([](TMainF& window) {
-        testkit::clickKeys(window, QStringLiteral("DFW1 DFWAARTI DFWNOKTA"));
-        QCOMPARE(window.engine().State().PendingOp, '+');
-    });
-    busy->Execute();
-    QVERIFY(first.ran());
-
-    // Another component starts from a state of its own, not from what the first one left.
-    TVdCalc fresh;
-    CalcState seen;
-    testkit::CalculatorRun second([&](TMainF& window) { seen = window.engine().State(); });
-    fresh.Execute();
-    QVERIFY(second.ran());
-    QCOMPARE(seen.PendingOp, '\0');
-    QVERIFY(seen.PendingDecimal.empty());
-
-    // The first component's state, which still holds the character it was handed, goes with it.
-    busy->setAgentChar(nullptr);
-    QCOMPARE(character.use_count(), 2);
-    busy.reset();
-    QCOMPARE(character.use_count(), 1);
-}
-
 void VdCalcExecuteTest::captionShowsCalcCaptionInCalcFont_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<CaptionFont>("font");
@@ -264,6 +238,48 @@ void VdCalcExecuteTest::windowCarriesTheApplicationTitle() {
     testkit::CalculatorRun run([&](TMainF& window) { title = window.windowTitle(); });
     calc.Execute();
     QCOMPARE(title, QStringLiteral("VERDIKON Calculator s1.01"));
+}
+
+void VdCalcExecuteTest::hostWindowsTakeNoInputDuringARun() {
+    // A host's window with a button that would start the calculator, and one the host itself
+    // has switched off.
+    QWidget host;
+    auto* execute = new QPushButton(QStringLiteral("Execute"), &host);
+    int handled = 0;
+    connect(execute, &QPushButton::clicked, this, [&handled] { ++handled; });
+    host.show();
+    QWidget switchedOff;
+    switchedOff.setEnabled(false);
+    switchedOff.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QVERIFY(QTest::qWaitForWindowExposed(&switchedOff));
+
+    TVdCalc calc;
+    calc.setClipBoardCopy(false);
+    for (int run = 1; run <= 2; ++run) {
+        int handledDuringTheRun = -1;
+        QString typed;
+        testkit::CalculatorRun during([&](TMainF& window) {
+            QTest::mouseClick(execute, Qt::LeftButton);
+            execute->click();
+            handledDuringTheRun = handled;
+            // The calculator itself takes input, from the keyboard as well.
+            QTRY_VERIFY(window.isActiveWindow());
+            QVERIFY(window.isEnabled());
+            // Keys go where the keyboard is (the digits may follow a comma an earlier run left).
+            QTest::keyClicks(static_cast<QWidget*>(nullptr), QStringLiteral("42"));
+            typed = window.display()->indicatorstring();
+        });
+        calc.Execute();
+        QVERIFY(during.ran());
+        QCOMPARE(handledDuringTheRun, run - 1);
+        QVERIFY2(typed.endsWith(QLatin1String("42")), qPrintable(typed));
+
+        // After the run the host works again; the window it had switched off stays off.
+        QVERIFY(!switchedOff.isEnabled());
+        QTest::mouseClick(execute, Qt::LeftButton);
+        QCOMPARE(handled, run);
+    }
 }
 
 QTEST_MAIN(VdCalcExecuteTest)

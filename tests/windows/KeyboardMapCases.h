@@ -82,11 +82,27 @@ inline void AddRows(const QByteArray& prefix = {}) {
     Row("keypad enter", Qt::Key_Enter, pad, "\r", {"DFWTOP"});
     Row("keypad decimal comma", Qt::Key_Comma, pad, ",", {"DFWNOKTA"});
     Row("ctrl+h is a backspace", Qt::Key_H, ctrl, "\b", {"DFWSIL"});
-    Row("ctrl+return", Qt::Key_Return, ctrl, "\r", {"DFWTOP"});
+    Row("ctrl+bracket is an escape", Qt::Key_BracketLeft, ctrl, "\x1b", {"DFWC"});
     Row("altgr at sign", Qt::Key_At, ctrl | alt, "@", {"DFWKARE"});
     Row("backspace without text", Qt::Key_Backspace, none, "", {"DFWSIL"});
     Row("escape without text", Qt::Key_Escape, none, "", {"DFWC"});
     Row("return without text", Qt::Key_Return, none, "", {"DFWTOP"});
+
+    // Ctrl with a digit or Enter types nothing on a desktop, though X11 turns the digit row into
+    // control characters (Ctrl+3 is an escape) and keeps Enter a carriage return.
+    const QString nul(QChar(0));
+    Row("ctrl+2 (nul)", Qt::Key_2, ctrl, nul, {});
+    Row("ctrl+3 (escape)", Qt::Key_3, ctrl, "\x1b", {});
+    Row("ctrl+4 (fs)", Qt::Key_4, ctrl, "\x1c", {});
+    Row("ctrl+5 (gs)", Qt::Key_5, ctrl, "\x1d", {});
+    Row("ctrl+6 (rs)", Qt::Key_6, ctrl, "\x1e", {});
+    Row("ctrl+7 (us)", Qt::Key_7, ctrl, "\x1f", {});
+    Row("ctrl+8 (del)", Qt::Key_8, ctrl, "\x7f", {});
+    Row("ctrl+keypad 3 (escape)", Qt::Key_3, ctrl | pad, "\x1b", {});
+    Row("ctrl+return", Qt::Key_Return, ctrl, "\r", {});
+    Row("ctrl+return without text", Qt::Key_Return, ctrl, "", {});
+    Row("ctrl+shift+return", Qt::Key_Return, ctrl | shift, "\r", {});
+    Row("ctrl+keypad enter", Qt::Key_Enter, ctrl | pad, "\r", {});
 }
 
 }  // namespace keytable
