@@ -45,7 +45,7 @@ bool Take(std::string_view text, std::size_t& i, char c) {
     return false;
 }
 
-// Appends the integer digits at i: plain ("1234567") or grouped ("1.234.567"), whose first group
+// Reads the integer digits at i: plain ("1234567") or grouped ("1.234.567"), whose first group
 // has one to three digits and no leading zero and every later group exactly three. "1.23" is
 // neither: it could be a decimal written with a point. False for no number.
 bool TakeInteger(std::string_view text, std::size_t& i, std::string& digits, bool& grouped) {
@@ -91,7 +91,8 @@ std::optional<Written> ReadWritten(std::string_view text) {
         if (exponent.empty()) return std::nullopt;
         const auto value = ExponentValue(negativeExponent, exponent);
         if (!value) throw CalculatorError(ErrorText::PasteTooLong);
-        w.point += *value;
+        // Zero stays zero whatever its exponent: there is no digit to move the comma past.
+        if (w.digits.find_first_not_of('0') != std::string::npos) w.point += *value;
     }
     if (i != text.size()) return std::nullopt;
     return w;

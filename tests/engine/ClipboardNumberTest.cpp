@@ -55,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Written, ClipboardGoodTest,
                                          GoodText{"LeadingZerosDropped", "007,5", "7,5"},
                                          GoodText{"NegativeZeroIsZero", "-0,0", "0,0"},
                                          GoodText{"SmallExponent", "5E-3", "0,005"},
+                                         GoodText{"ZeroWithExponent", "0E5", "0"},
                                          GoodText{"ExponentWithPlus", "2,5e+2", "250"}),
                          CaseName());
 
