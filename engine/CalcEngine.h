@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "Arithmetic.h"
 #include "CalcState.h"
+#include "ClipboardNumber.h"
 #include "EngineOutput.h"
 #include "EntryEditor.h"
 #include "ValueCell.h"
@@ -27,6 +29,15 @@ public:
         editor_.TypeDigits(digits);
     }
     void DecimalComma() { editor_.TypeComma(); }
+    // Enters the clipboard's number as the entry, as typing it into a new entry would: after an
+    // operation the number shown becomes the left operand first, as for the first digit; while a
+    // number is being typed, the pasted one replaces it. A negative number is typed with its
+    // minus. Throws CalculatorError, with nothing changed, for a text that is not such a number.
+    void PasteEntry(std::string_view text) {
+        const std::string typed = ReadClipboardNumber(text);
+        if (state_.NewEntry) arithmetic_.MoveEntryToOperand();
+        editor_.TypeNumber(typed);
+    }
     void Backspace() { editor_.Backspace(); }
     void ClearEntry() { editor_.ClearEntry(); }
     void ClearAll() {

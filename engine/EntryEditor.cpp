@@ -10,14 +10,18 @@
 
 namespace {
 constexpr std::size_t kEntryLimit = 12;  // characters of a typed entry, "-" and "," included
-}
+
+// A pasted number from 10^18 on is written "1,5E20": a digit or comma typed after it would change
+// its magnitude, not extend it, so it takes none.
+bool IsScientific(std::string_view text) { return text.find('E') != std::string_view::npos; }
+}  // namespace
 
 EntryEditor::EntryEditor(CalcState& state, EngineOutput& output) : state_(state), out_(output) {}
 
 void EntryEditor::TypeDigits(std::string_view digits) {
     if (state_.NewEntry) StartNewNumber();
     const std::string typed = TypedText();
-    if (typed.size() < kEntryLimit) {
+    if (typed.size() < kEntryLimit && !IsScientific(typed)) {
         // "00" on 11 characters would pass the limit: it adds one zero.
         const std::string w =
             typed + std::string(typed.size() + digits.size() > kEntryLimit ? "0" : digits);
@@ -42,8 +46,19 @@ void EntryEditor::DropTypedZeros() {
 }
 
 void EntryEditor::TypeComma() {
-    if (!state_.NewEntry && TypedText().find(',') != std::string::npos) return;
+    if (!state_.NewEntry) {
+        const std::string typed = TypedText();
+        if (typed.find(',') != std::string::npos || IsScientific(typed)) return;
+    }
     state_.PendingDecimal.assign(1, ',');
+}
+
+void EntryEditor::TypeNumber(std::string_view typed) {
+    state_.NewEntry = false;
+    state_.PendingDecimal = std::string(TypedTail(typed));
+    Store(ParseNumber(TypedNumberText(typed)));
+    ShowEntry();
+    out_.FocusDisplay();
 }
 
 void EntryEditor::Backspace() {

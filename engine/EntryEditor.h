@@ -18,6 +18,10 @@ public:
 
     void TypeDigits(std::string_view digits);  // "0" ... "9" or "00"
     void TypeComma();
+    // The entry becomes `typed`, a whole number as ReadClipboardNumber gives it ("-12,50"), as if
+    // its characters were typed into a new entry. It is not held to the typing limit: a copied
+    // result can be longer, and the reader has kept it to what the cell holds.
+    void TypeNumber(std::string_view typed);
     void Backspace();
     void ClearEntry();
 

@@ -3,11 +3,15 @@
 include(GNUInstallDirs)
 
 set(VERDIKON_APP_ID verdikon-calculator)
+# The AppStream id is reverse-DNS, as software centres ask; its launchable is the desktop entry.
+set(VERDIKON_METAINFO_ID invalid.verdikon.calculator)
 set(VERDIKON_ART_DIR ${PROJECT_SOURCE_DIR}/resources)
 
 install(TARGETS VDCalculator RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${VERDIKON_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/${VERDIKON_METAINFO_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 16 32 48 64 128 256)
   install(FILES ${VERDIKON_ART_DIR}/icon-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

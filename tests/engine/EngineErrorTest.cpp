@@ -77,6 +77,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "state|15||15||1|*|"}),
     CaseName());
 
+// A paste that fails enters nothing: no output, and the state as the keys before it left it.
+INSTANTIATE_TEST_SUITE_P(
+    Paste, FailureTest,
+    testing::Values(
+        FailureCase{"EmptyAfterOperator", "5 +", false,
+                    "PASTE:", "key|PASTE:; error|Pano boş; state|5||||1|+|"},
+        FailureCase{"WordWhileTyping", "1 , 5 0", false, "PASTE:abc",
+                    "key|PASTE:abc; error|Panodaki metin bir sayı değil; state|1,5||||0||0"},
+        FailureCase{"AmbiguousGroupAfterResult", "2 * 3 =", false, "PASTE:1.23",
+                    "key|PASTE:1.23; error|Panodaki metin bir sayı değil; "
+                    "state|6||6||1|*|"},
+        FailureCase{"TooManyDecimalsAfterComma", "5 + 1 ,", false, "PASTE:0,12345678901",
+                    "key|PASTE:0,12345678901; error|Panodaki sayı girişe sığmıyor; "
+                    "state|1|5|||0|+|,"}),
+    CaseName());
+
 // With a busy clipboard the arithmetic still comes out right: the failed copy leaves the flags set.
 TEST(ClipboardBusyTest, ArithmeticGoesOnAfterFailedCopies) {
     KeyReplayer replayer;

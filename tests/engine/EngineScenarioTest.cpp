@@ -157,6 +157,37 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"ResetKeepsFlags", "5 M+ 3 + 4 RESET", "4", "", "3", "Memory", "||||0|+|"}),
     CaseName());
 
+// "PASTE:text" pastes text as the clipboard holds it.
+INSTANTIATE_TEST_SUITE_P(
+    Paste, ScenarioTest,
+    testing::Values(
+        Scenario{"Number", "PASTE:12,5", "12,5", "", "", "", "12,5||||0||"},
+        Scenario{"NegativeShowsMinus", "PASTE:-12,5", "-12,5", "", "", "", "-12,5||||0||"},
+        Scenario{"NegativeRightOperand", "5 + PASTE:-2 =", "3", "5 + -2 = 3", "3", "",
+                 "3||3||1|+|"},
+        Scenario{"NegativeLeftOperand", "PASTE:-2 * 4 =", "-8", "-2 * 4 = -8", "-8", "",
+                 "-8||-8||1|*|"},
+        Scenario{"DigitsJoinNegative", "PASTE:-12,5 3", "-12,53", "", "", "", "-12,53||||0||"},
+        Scenario{"GroupedWritten", "PASTE:1.234.567,89", "1.234.567,89", "", "", "",
+                 "1234567,89||||0||"},
+        Scenario{"ReplacesTypedNumber", "5 + 1 2 PASTE:3 =", "8", "5 + 3 = 8", "8", "",
+                 "8||8||1|+|"},
+        Scenario{"ResultBecomesLeftOperand", "2 * 3 = PASTE:4 =", "24", "2 * 3 = 6 | 6 * 4 = 24",
+                 "24", "", "24||24||1|*|"},
+        Scenario{"PendingCommaDropped", "5 , + PASTE:3 =", "8", "5 + 3 = 8", "8", "", "8||8||1|+|"},
+        Scenario{"TrailingZerosWaitForDigit", "PASTE:2,50 3", "2,503", "", "", "", "2,503||||0||"},
+        Scenario{"LongCopyTakesNoDigit", "PASTE:33,3333333333 4", "33,3333333333", "", "", "",
+                 "33,3333333333||||0||"},
+        Scenario{"EighteenDigits", "PASTE:123456789012345678 + 2 =", "1,23456789E17",
+                 "123.456.789.012.345.678 + 2 = 123.456.789.012.345.680", "123456789012345680", "",
+                 "123456789012345680||123456789012345680||1|+|"},
+        Scenario{"ScientificTakesNoDigitOrComma", "PASTE:1,5E20 , 3", "1,5E20", "", "", "",
+                 "1,5E20||||0||"},
+        Scenario{"ScientificComputes", "PASTE:1,5E20 * 2 =", "3E20", "1,5E20 * 2 = 3E20", "3E20",
+                 "", "3E20||3E20||1|*|"},
+        Scenario{"ScientificBackspaceIsZero", "PASTE:1,5E20 BS", "0", "", "", "", "||||0||"}),
+    CaseName());
+
 TEST(ClipboardTest, NothingIsCopiedWhenCopyIsOff) {
     KeyReplayer replayer(false);
     PressAll(replayer, "1 2 + 3 = 5 - =");

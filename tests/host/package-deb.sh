@@ -3,9 +3,10 @@
 #   package-deb.sh BUILD_DIR contents   the control fields and the installed files
 #   package-deb.sh BUILD_DIR lintian    Debian's package checker finds no error and no warning
 #   package-deb.sh BUILD_DIR starts     the unpacked program puts the calculator on the X display
+#   package-deb.sh BUILD_DIR metainfo   the AppStream metadata and the desktop entry validate
 set -euo pipefail
-build=${1:?usage: $0 BUILD_DIR contents|lintian|starts}
-mode=${2:?usage: $0 BUILD_DIR contents|lintian|starts}
+build=${1:?usage: $0 BUILD_DIR contents|lintian|starts|metainfo}
+mode=${2:?usage: $0 BUILD_DIR contents|lintian|starts|metainfo}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 if [ "$mode" = starts ] && [ -z "${DISPLAY:-}" ]; then echo "SKIP: no X display"; exit 77; fi
@@ -16,6 +17,12 @@ done
 # check has not been made, which must not pass for a clean package.
 if [ "$mode" = lintian ] && ! command -v lintian >/dev/null; then
   fail "lintian is missing (scripts/install-deps.sh test installs it)"
+fi
+# So are the validators of what software centres and desktop menus read.
+if [ "$mode" = metainfo ]; then
+  for tool in appstreamcli desktop-file-validate; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh test installs it)"
+  done
 fi
 
 work=$(mktemp -d)
@@ -48,6 +55,7 @@ check_contents() {
 
   local file
   for file in usr/bin/VDCalculator usr/share/applications/verdikon-calculator.desktop \
+              usr/share/metainfo/invalid.verdikon.calculator.metainfo.xml \
               usr/share/doc/verdikon-calculator/{copyright,changelog.gz} \
               usr/share/man/man1/VDCalculator.1.gz \
               usr/share/icons/hicolor/scalable/apps/verdikon-calculator.svg \
@@ -72,9 +80,6 @@ check_contents() {
   done
   grep -q '^Comment=.' "$desktop" || fail "no English comment"
   grep -q '^Comment\[tr\]=.' "$desktop" || fail "no Turkish comment"
-  if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate "$desktop" || fail "the desktop entry does not validate"
-  fi
   # Every file of the package lies under /usr, with no build-tree leftovers.
   if dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -v '^\./usr/\|^\./$' | grep -q .; then
     fail "files outside /usr: $(dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -v '^\./usr/')"
@@ -113,10 +118,29 @@ check_starts() {
   [ "$status" -eq 0 ] || fail "the installed program ended with status $status"
 }
 
+# The installed files as a software centre and a desktop menu read them. The validator's warnings
+# fail as its errors do; --no-net, since the screenshot's address is the project's and CI has no
+# network: the file behind it is docs/screenshot.png. validate-tree also finds the desktop entry
+# the launchable names among the package's files.
+check_metainfo() {
+  local metainfo=$root/usr/share/metainfo/invalid.verdikon.calculator.metainfo.xml
+  desktop-file-validate "$root/usr/share/applications/verdikon-calculator.desktop" ||
+    fail "the desktop entry does not validate"
+  appstreamcli validate --no-net "$metainfo" || fail "the AppStream metadata does not validate"
+  appstreamcli validate-tree --no-net "$root/usr" ||
+    fail "the AppStream metadata does not validate with the files it names"
+  # The newest release it lists is the packaged version.
+  local release
+  release=$(grep -o '<release version="[^"]*"' "$metainfo" | head -1)
+  [ "$release" = "<release version=\"$(dpkg-deb -f "$deb" Version)\"" ] ||
+    fail "the metadata's latest release is not the package's version: $release"
+}
+
 case $mode in
   contents) check_contents ;;
   lintian) check_lintian ;;
   starts) check_starts ;;
+  metainfo) check_metainfo ;;
   *) fail "unknown mode $mode" ;;
 esac
 echo PASS

@@ -54,6 +54,10 @@ const std::vector<Key>& Keys() {
 }  // namespace
 
 bool PressKey(CalcEngine& engine, std::string_view token) {
+    if (token.substr(0, kPastePrefix.size()) == kPastePrefix) {
+        engine.PasteEntry(token.substr(kPastePrefix.size()));
+        return true;
+    }
     for (const Key& key : Keys()) {
         if (key.token == token) {
             key.press(engine);

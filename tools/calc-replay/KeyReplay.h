@@ -10,8 +10,10 @@
 #include "RecordingOutput.h"
 
 // Key tokens as text: "0" ... "9", "00", ",", "BS", "CE", "C", "+", "-", "*", "/", "=", "%",
-// "SQRT", "M+", "M-", "MR", "MC", and "RESET" (the cells are reset as when the window is shown
-// again). Carries out the key on the engine; false, with nothing done, for any other token.
+// "SQRT", "M+", "M-", "MR", "MC", "RESET" (the cells are reset as when the window is shown
+// again), and "PASTE:text", which pastes `text` (no blanks; "PASTE:" alone pastes an empty
+// clipboard). Carries out the key on the engine; false, with nothing done, for any other token.
+inline constexpr std::string_view kPastePrefix = "PASTE:";
 bool PressKey(CalcEngine& engine, std::string_view token);
 
 // "state<TAB>entry<TAB>operand<TAB>result<TAB>memory<TAB>NewEntry<TAB>PendingOp<TAB>PendingDecimal"
