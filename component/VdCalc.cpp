@@ -1,23 +1,9 @@
 #include "VdCalc.h"
 
-#include <QLabel>
-#include <QPalette>
 #include <memory>
 
 #include "MainU.h"
 #include "SessionState.h"
-
-namespace {
-
-// The caption label shows the component's font and colour in place of its design font.
-void applyCaptionFont(QLabel& label, const CaptionFont& captionFont) {
-    label.setFont(captionFont.font);
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, captionFont.color);
-    label.setPalette(palette);
-}
-
-}  // namespace
 
 TVdCalc::TVdCalc(QObject* owner) : QObject(owner), session_(std::make_unique<SessionState>()) {}
 
@@ -33,8 +19,7 @@ void TVdCalc::Execute() {
     session_->AgentEnabled = agentOkey_;
     session_->AgentCharacter = agentChar_;
 
-    window->captionLabel()->setText(calcCaption_);
-    applyCaptionFont(*window->captionLabel(), calcFont_);
+    window->showCaption(calcCaption_, calcFont_.font, calcFont_.color);
 
     window->exec();
 }

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "AgentObjects.h"
-#include "CaptionDrawing.h"
+#include "BodyLayout.h"
 #include "CaptionFont.h"
 
 struct SessionState;

@@ -4,8 +4,9 @@
 
 void installFontSubstitutions() {
     // insertSubstitution ignores a substitute it already has, so calling this twice is harmless.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    const QString face = QString::fromLatin1(kDesignFace);
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), face);
+    QFont::insertSubstitution(QStringLiteral("Arial"), face);
 }
 
 QFont designFont(const QString& family, int pixelSize) {
@@ -16,7 +17,7 @@ QFont designFont(const QString& family, int pixelSize) {
 }
 
 QFont radicalFont(int pixelSize) {
-    QFont font = designFont(QStringLiteral("Liberation Sans"), pixelSize);
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont font = designFont(QString::fromLatin1(kDesignFace), pixelSize);
+    font.setFamilies({QString::fromLatin1(kDesignFace), QStringLiteral("DejaVu Sans")});
     return font;
 }
