@@ -1,7 +1,5 @@
 #include "Fonts.h"
 
-#include <QStringList>
-
 void installFontSubstitutions() {
     // insertSubstitution ignores a substitute it already has, so calling this twice is harmless.
     const QString face = QString::fromLatin1(kDesignFace);
@@ -16,8 +14,4 @@ QFont designFont(const QString& family, int pixelSize) {
     return font;
 }
 
-QFont radicalFont(int pixelSize) {
-    QFont font = designFont(QString::fromLatin1(kDesignFace), pixelSize);
-    font.setFamilies({QString::fromLatin1(kDesignFace), QStringLiteral("DejaVu Sans")});
-    return font;
-}
+QFont radicalFont(int pixelSize) { return designFont(QString::fromLatin1(kDesignFace), pixelSize); }

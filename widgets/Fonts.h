@@ -14,5 +14,6 @@ void installFontSubstitutions();
 // A bold design face at a character height in pixels (8 points is 11 pixels, 12 points 16).
 QFont designFont(const QString& family, int pixelSize);
 
-// The square-root key's face: one that surely has the radical sign U+221A.
+// The square-root key's face: the design face by its own name, which has the radical sign U+221A
+// (the build's picture step checks that every caption's characters are in its face).
 QFont radicalFont(int pixelSize);
