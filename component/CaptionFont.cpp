@@ -1,6 +1,6 @@
 #include "CaptionFont.h"
 
-#include "CaptionDrawing.h"
+#include "BodyLayout.h"
 
 CaptionFont defaultCalcFont() {
     return {captiondesign::font(), QColor::fromRgba(captiondesign::kColor)};

@@ -1,25 +1,11 @@
 #include "VdCalc.h"
 
-#include <QLabel>
-#include <QPalette>
 #include <memory>
 
 #include "MainU.h"
 #include "OtherWindowsDisabled.h"
 #include "ProgramState.h"
 #include "SessionState.h"
-
-namespace {
-
-// The caption label shows the component's font and colour in place of its design font.
-void applyCaptionFont(QLabel& label, const CaptionFont& captionFont) {
-    label.setFont(captionFont.font);
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, captionFont.color);
-    label.setPalette(palette);
-}
-
-}  // namespace
 
 TVdCalc::TVdCalc(QObject* owner) : QObject(owner) {}
 
@@ -36,8 +22,7 @@ void TVdCalc::Execute() {
     session.AgentEnabled = agentOkey_;
     session.AgentCharacter = agentChar_;
 
-    window->captionLabel()->setText(calcCaption_);
-    applyCaptionFont(*window->captionLabel(), calcFont_);
+    window->showCaption(calcCaption_, calcFont_.font, calcFont_.color);
 
     // The run is modal for the host's windows, which take no input until it ends, but the window
     // manager sees a plain window (see TMainF::showAsPlainWindow).

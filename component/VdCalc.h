@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "AgentObjects.h"
-#include "CaptionDrawing.h"
+#include "BodyLayout.h"
 #include "CaptionFont.h"
 
 // The calculator as a non-visual component: a host sets the options below and calls Execute,

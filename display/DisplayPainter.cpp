@@ -11,8 +11,6 @@
 
 namespace {
 
-QColor toQColor(lcd::Rgb c) { return QColor(c.red, c.green, c.blue); }
-
 template <std::size_t N>
 QPolygon toPolygon(const std::array<lcd::Point, N>& corners) {
     QPolygon polygon;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QString>
 
@@ -10,6 +11,9 @@ class QPainter;
 
 // The one place that paints the display; the widget and the render-display tool both use it.
 // Everything is painted in logical pixels onto a painter whose device covers the display.
+
+// A colour of the settings as the painter takes it.
+inline QColor toQColor(lcd::Rgb c) { return QColor(c.red, c.green, c.blue); }
 
 // The face and the two frames, without cells.
 void paintFace(QPainter& painter, const lcd::Settings& settings);

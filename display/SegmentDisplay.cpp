@@ -4,9 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
+#include "DisplayPainter.h"
 
-QColor toQColor(lcd::Rgb c) { return QColor(c.red, c.green, c.blue); }
+namespace {
 
 lcd::Rgb toRgb(const QColor& c) {
     return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),

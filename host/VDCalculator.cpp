@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <optional>
 
-#include "BundledPictures.h"
 #include "CMainU.h"
 #include "CalculatorProgram.h"
+#include "Pictures.h"
 #include "SessionBusStart.h"
 #include "StartPlatform.h"
 
@@ -16,10 +16,7 @@ namespace {
 // The step after the map: the window icon, which the window manager and task bars read from the
 // window. Run from the event loop, queued behind the calculator's run, it comes once the window
 // has been handed to the screen, while the window manager puts it up.
-void afterTheMap() {
-    QGuiApplication::setWindowIcon(
-        QIcon(QPixmap::fromImage(bundledImage(QStringLiteral(":/verdikon/icon-64.png")))));
-}
+void afterTheMap() { QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(builtIcon()))); }
 
 }  // namespace
 
@@ -40,7 +37,7 @@ int main(int argc, char* argv[]) {
     // afterTheMap(); what comes once the calculator is on the screen (the process list, the
     // greeting) follows its first activation (TMainF::FormActivate), which comes the moment the
     // window is first on the screen, before its first paint. The first frame needs no font: see
-    // widgets/TextPictures.h.
+    // windows/Pictures.h.
     SessionBusStart sessionBus = connectSessionBus();
     QApplication app(argc, argv);
     prepareCalculatorApplication();

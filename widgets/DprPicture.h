@@ -1,29 +1,31 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QSize>
-#include <QString>
+
+#include <utility>
 
 class QPainter;
 
-// A picture at one logical size in two resolutions: the plain one for ordinary screens and a
-// double-size one for screens of device-pixel ratio 2, so the picture stays sharp there. Each is
-// read when it is first wanted, from the pictures the build unpacked (BundledPictures.h), and
-// scaled smoothly to the logical size if its file differs from it.
+// A picture at one logical size in two resolutions: the plain one for ordinary screens and one of
+// twice the pixels each way for screens of device-pixel ratio 2, so that the picture stays sharp
+// there; at other ratios above 1 the painter scales the double one. It reads nothing itself: it
+// is made from the two images, ready to draw.
 class DprPicture {
 public:
-    DprPicture(QString plainFile, QString doubleFile, QSize logicalSize);
+    DprPicture() = default;
+    DprPicture(QImage plain, QImage doubled)
+        : plain_(std::move(plain)), doubled_(std::move(doubled)) {}
 
+    bool isNull() const { return plain_.isNull(); }
+    QSize logicalSize() const { return plain_.size(); }
     // The picture for a device-pixel ratio, in device pixels.
-    const QImage& forRatio(qreal ratio) const;
-    // Draws the picture for `ratio` over the logical size from the painter's origin.
-    void draw(QPainter& painter, qreal ratio) const;
-    QSize logicalSize() const { return size_; }
+    const QImage& forRatio(qreal ratio) const { return ratio > 1.0 ? doubled_ : plain_; }
+    // Draws the picture for `ratio` over its logical size from `at`.
+    void draw(QPainter& painter, QPoint at, qreal ratio) const;
 
 private:
-    QString plainFile_;
-    QString doubleFile_;
-    QSize size_;
-    mutable QImage plain_;
-    mutable QImage doubled_;
+    QImage plain_;
+    QImage doubled_;
 };

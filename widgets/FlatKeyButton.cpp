@@ -5,8 +5,7 @@
 #include <QPainter>
 #include <QTimerEvent>
 
-#include "CaptionDrawing.h"
-#include "TextPictures.h"
+#include <utility>
 
 namespace {
 
@@ -68,9 +67,6 @@ FlatKeyButton::FlatKeyButton(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::NoFocus);
     // The key covers every pixel it owns.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    QPalette captionPalette = palette();
-    captionPalette.setColor(QPalette::ButtonText, QColor::fromRgba(kCaptionPen));
-    setPalette(captionPalette);
 }
 
 void FlatKeyButton::setColor(const QColor& color) {
@@ -82,6 +78,12 @@ void FlatKeyButton::setColor(const QColor& color) {
 void FlatKeyButton::setRaiseColor(const QColor& color) {
     if (color == raiseColor_) return;
     raiseColor_ = color;
+    update();
+}
+
+void FlatKeyButton::setCaption(const QString& text, DprPicture picture) {
+    setText(text);
+    caption_ = std::move(picture);
     update();
 }
 
@@ -141,14 +143,7 @@ void FlatKeyButton::paintPressedEdge(QPainter& painter) const {
 }
 
 void FlatKeyButton::paintCaption(QPainter& painter, QPoint shift) const {
-    const QColor pen = palette().color(QPalette::ButtonText);
-    const QImage* picture = keyCaptionPicture(text(), font(), color_, pen, devicePixelRatioF());
-    const QSize size =
-        picture ? picture->deviceIndependentSize().toSize() : captionBoxSize(text(), font());
-    const QRect box(
-        QPoint(width() / 2 - size.width() / 2, height() / 2 - size.height() / 2) + shift, size);
-    if (picture)
-        painter.drawImage(box.topLeft(), *picture);
-    else
-        drawCaptionBox(painter, box, text(), font(), color_, pen);
+    const QSize size = caption_.logicalSize();
+    const QPoint centred(width() / 2 - size.width() / 2, height() / 2 - size.height() / 2);
+    caption_.draw(painter, centred + shift, devicePixelRatioF());
 }

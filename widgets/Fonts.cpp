@@ -1,11 +1,10 @@
 #include "Fonts.h"
 
-#include <QStringList>
-
 void installFontSubstitutions() {
     // insertSubstitution ignores a substitute it already has, so calling this twice is harmless.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    const QString face = QString::fromLatin1(kDesignFace);
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), face);
+    QFont::insertSubstitution(QStringLiteral("Arial"), face);
 }
 
 QFont designFont(const QString& family, int pixelSize) {
@@ -15,8 +14,4 @@ QFont designFont(const QString& family, int pixelSize) {
     return font;
 }
 
-QFont radicalFont(int pixelSize) {
-    QFont font = designFont(QStringLiteral("Liberation Sans"), pixelSize);
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    return font;
-}
+QFont radicalFont(int pixelSize) { return designFont(QString::fromLatin1(kDesignFace), pixelSize); }

@@ -3,30 +3,21 @@
 #include <QPainter>
 #include <QRegion>
 
-#include "BundledPictures.h"
+#include <utility>
 
-namespace {
-
-const QString kSkinFile = QStringLiteral(":/verdikon/skin.bmp");
-const QString kSkinFile2x = QStringLiteral(":/verdikon/skin@2x.bmp");
-constexpr QSize kSkinSize{299, 346};
-
-}  // namespace
-
-ImageForm::ImageForm(QWidget* window) : QWidget(window), skin_(kSkinFile, kSkinFile2x, kSkinSize) {
+ImageForm::ImageForm(QWidget* window, DprPicture skin) : QWidget(window), skin_(std::move(skin)) {
     setObjectName(QStringLiteral("O32ImageForm1"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(window->rect());
 }
 
-void ImageForm::shapeWindow(QWidget& window) {
-    const std::span<const QRect> rects = builtSkinShape();
-    QRegion shape;
-    shape.setRects(rects.data(), static_cast<int>(rects.size()));
-    window.setMask(shape);
+void ImageForm::shapeWindow(QWidget& window, std::span<const QRect> shape) {
+    QRegion region;
+    region.setRects(shape.data(), static_cast<int>(shape.size()));
+    window.setMask(region);
 }
 
 void ImageForm::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    skin_.draw(painter, devicePixelRatioF());
+    skin_.draw(painter, {}, devicePixelRatioF());
 }

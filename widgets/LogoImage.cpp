@@ -2,14 +2,14 @@
 
 #include <QPainter>
 
-LogoImage::LogoImage(QWidget* parent, const QRect& geometry)
-    : QWidget(parent),
-      logo_(QStringLiteral(":/verdikon/logo.png"), QStringLiteral(":/verdikon/logo@2x.png"),
-            geometry.size()) {
-    setGeometry(geometry);
+#include <utility>
+
+LogoImage::LogoImage(QWidget* parent, const QRect& place, DprPicture logo)
+    : QWidget(parent), logo_(std::move(logo)) {
+    setGeometry(place);
 }
 
 void LogoImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    logo_.draw(painter, devicePixelRatioF());
+    logo_.draw(painter, {}, devicePixelRatioF());
 }

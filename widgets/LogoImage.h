@@ -4,13 +4,14 @@
 
 #include "DprPicture.h"
 
-// The logo between the display and the keypad: the logo picture shrunk into the widget's size,
-// drawn over the body so that its transparent parts show the body through.
+// The logo between the display and the keypad, drawn over the body so that its transparent parts
+// show the body through.
 class LogoImage : public QWidget {
     Q_OBJECT
 
 public:
-    LogoImage(QWidget* parent, const QRect& geometry);
+    // `logo` is of the place's size.
+    LogoImage(QWidget* parent, const QRect& place, DprPicture logo);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -8,6 +8,7 @@
 #include "AgentGreeting.h"
 #include "FlatKeyButton.h"
 #include "MainU.h"
+#include "Pictures.h"
 #include "SegmentDisplay.h"
 
 void TMainF::showing() {
@@ -55,7 +56,8 @@ void TMainF::moveEvent(QMoveEvent* event) {
 
 void TMainF::FormShow() {
     engine_.ResetCells();
-    key(KeyId::DFWKARE)->setText(QString::fromUtf8(kRadicalSign));
+    key(KeyId::DFWKARE)
+        ->setCaption(QString::fromUtf8(kRadicalSign), keyCaptionPicture(KeyId::DFWKARE));
     processList_.renew();
     showHistoryCaption(false);
     session_.FirstActivation = true;
@@ -87,5 +89,10 @@ void TMainF::DFWHISTORYClick() {
 
 void TMainF::showHistoryCaption(bool listShown) {
     // The key tells the truth whoever showed or hid the list, the window manager included.
-    key(KeyId::DFWHISTORY)->setText(QString::fromLatin1(listShown ? kHistoryOpen : kHistoryClosed));
+    FlatKeyButton* history = key(KeyId::DFWHISTORY);
+    if (listShown)
+        history->setCaption(QString::fromLatin1(kHistoryOpen), builtPicture(Picture::HistoryOpen));
+    else
+        history->setCaption(QString::fromLatin1(kHistoryClosed),
+                            keyCaptionPicture(KeyId::DFWHISTORY));
 }

@@ -8,32 +8,35 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include "BodyLayout.h"
 #include "CalculatorError.h"
-#include "CaptionDrawing.h"
+#include "CaptionLabel.h"
 #include "DragLabel.h"
 #include "ErrorHandler.h"
 #include "FlatKeyButton.h"
 #include "Fonts.h"
 #include "ImageForm.h"
 #include "LogoImage.h"
+#include "Pictures.h"
 #include "Placement.h"
 #include "SegmentDisplay.h"
-#include "SkinLabel.h"
 
 namespace {
 
-constexpr QSize kClientSize{299, 344};
 const QColor kAqua{0x00, 0xFF, 0xFF};
 
 QString fromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A transparent label with the design's bold face in aqua.
+// The labels' design face, bold.
+QFont labelFont(int pixelSize) { return designFont(QStringLiteral("MS Sans Serif"), pixelSize); }
+
+// A transparent label in the labels' face in aqua.
 QLabel* makeAquaLabel(QWidget* parent, const char* name, int pixelSize) {
-    auto* label = new SkinLabel(parent);
+    auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setFont(designFont(QStringLiteral("MS Sans Serif"), pixelSize));
+    label->setFont(labelFont(pixelSize));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, kAqua);
     label->setPalette(palette);
@@ -52,35 +55,34 @@ TMainF::TMainF(SessionState& session, QWidget* parent)
     setObjectName(QStringLiteral("MainF"));
     // The window has no title bar, but task bars list it by its title.
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
-    setFixedSize(kClientSize);
+    setFixedSize(bodylayout::kClientSize);
     // Hints show even while the display of this window holds the focus.
     setAttribute(Qt::WA_AlwaysShowToolTips);
     makeControls();
-    skin_->shapeWindow(*this);
+    skin_->shapeWindow(*this, builtSkinShape());
     connect(&processList_, &ProcessListKeeper::shownChanged, this, &TMainF::showHistoryCaption);
 }
 
 TMainF::~TMainF() = default;
 
 void TMainF::makeControls() {
-    skin_ = new ImageForm(this);
+    skin_ = new ImageForm(this, builtPicture(Picture::Skin));
     dragSurface_ = new DragLabel(this);
     dragSurface_->setObjectName(QStringLiteral("Label2"));
     dragSurface_->setGeometry(rect());
     for (const KeyRow& row : kKeyLayout) makeKey(row);
     makeLabels();
-    logo_ = new LogoImage(this, QRect(33, 123, 124, 26));
+    logo_ = new LogoImage(this, bodylayout::kLogo, builtPicture(Picture::Logo));
     logo_->setObjectName(QStringLiteral("Image2"));
     display_ = new SegmentDisplay(this);
-    display_->setGeometry(38, 50, 210, 33);
+    display_->setGeometry(bodylayout::kDisplay);
 }
 
 void TMainF::makeKey(const KeyRow& row) {
     auto* button = new FlatKeyButton(this);
     button->setObjectName(QString::fromLatin1(row.objectName));
     button->setGeometry(row.geometry);
-    button->setText(QString::fromUtf8(row.caption));
-    button->setFont(keyFont(row));
+    button->setCaption(QString::fromUtf8(row.caption), keyCaptionPicture(row.id));
     button->setColor(QColor::fromRgb(row.color));
     button->setRaiseColor(QColor::fromRgb(row.raiseColor));
     button->setToolTip(QString::fromUtf8(row.hint));
@@ -92,12 +94,24 @@ void TMainF::makeLabels() {
     memoryLabel_ = makeAquaLabel(this, "Label1", 13);  // 10 points
     // Empty until the memory holds a value, when SetMemoryLabel sizes it to its text. Sized by
     // hand here: measuring an empty text would load the font database before the window is up.
-    memoryLabel_->setGeometry(211, 125, 0, 0);
-    captionLabel_ = makeAquaLabel(this, "LabelCAP", 16);  // 12 points
-    captionLabel_->setGeometry(captiondesign::kGeometry);
-    captionLabel_->setAlignment(captiondesign::kAlignment);
-    captionLabel_->setText(QString::fromLatin1(captiondesign::kText));
+    memoryLabel_->setGeometry(QRect(bodylayout::kMemoryLabel, QSize()));
+    captionLabel_ = new CaptionLabel(this);
+    captionLabel_->setObjectName(QStringLiteral("LabelCAP"));
+    captionLabel_->setGeometry(bodylayout::kCaption);
+    // The form's own caption, which the component replaces before the window is shown.
+    captionLabel_->showCaption(QString::fromLatin1(captiondesign::kText), labelFont(16), kAqua);
 }
+
+void TMainF::showCaption(const QString& text, const QFont& font, const QColor& color) {
+    // The caption the program shows comes as the build's picture of it; any other is drawn.
+    const bool drawnByTheBuild = text == QLatin1String(captiondesign::kText) &&
+                                 font == captiondesign::font() &&
+                                 color == QColor::fromRgba(captiondesign::kColor);
+    captionLabel_->showCaption(text, font, color,
+                               drawnByTheBuild ? builtPicture(Picture::Caption) : DprPicture());
+}
+
+QLabel* TMainF::captionLabel() const { return captionLabel_; }
 
 FlatKeyButton* TMainF::key(const QString& objectName) const {
     return findChild<FlatKeyButton*>(objectName, Qt::FindDirectChildrenOnly);

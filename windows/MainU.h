@@ -11,6 +11,7 @@
 #include "ProcessListKeeper.h"
 #include "SessionState.h"
 
+class CaptionLabel;
 class DragLabel;
 class FlatKeyButton;
 class ImageForm;
@@ -34,11 +35,14 @@ public:
     const CalcEngine& engine() const { return engine_; }
     SegmentDisplay* display() const { return display_; }
     QLabel* memoryLabel() const { return memoryLabel_; }
-    QLabel* captionLabel() const { return captionLabel_; }
+    QLabel* captionLabel() const;
     FlatKeyButton* key(KeyId id) const;
     FlatKeyButton* key(const QString& objectName) const;
     // The tape as the process list holds it; empty while there is no list.
     QStringList tapeLines() const;
+
+    // The caption label shows `text` in `font` and `color`.
+    void showCaption(const QString& text, const QFont& font, const QColor& color);
 
     // Runs the key's click handler under the application's error handling. Every key button and
     // every key press goes through here.
@@ -123,7 +127,7 @@ private:
     ImageForm* skin_ = nullptr;
     DragLabel* dragSurface_ = nullptr;
     QLabel* memoryLabel_ = nullptr;
-    QLabel* captionLabel_ = nullptr;
+    CaptionLabel* captionLabel_ = nullptr;
     LogoImage* logo_ = nullptr;
     SegmentDisplay* display_ = nullptr;
     bool shownBefore_ = false;

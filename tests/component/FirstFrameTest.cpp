@@ -79,7 +79,7 @@ private slots:
         QVERIFY2(imagePluginsAtTheFirstFrame.isEmpty(),
                  qPrintable(imagePluginsAtTheFirstFrame.join(QLatin1Char(' '))));
         // The check can see the plugins: a picture read without naming its form loads them.
-        QVERIFY(!QImage(QStringLiteral(":/verdikon/logo.png")).isNull());
+        QVERIFY(!QImage(QStringLiteral(VERDIKON_RESOURCE_DIR "/logo.png")).isNull());
         QVERIFY(!mappedImagePlugins().isEmpty());
     }
 };

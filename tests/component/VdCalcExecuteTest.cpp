@@ -52,6 +52,23 @@ bool drawnIn(QLabel& label, const QColor& colour) {
     return false;
 }
 
+// The caption's place as the window shows it, and as a plain label of the caption's text, font,
+// colour and alignment shows it there instead.
+QPair<QImage, QImage> captionAndPlainLabel(TMainF& window) {
+    QLabel& caption = *window.captionLabel();
+    const QImage shown = window.grab(caption.geometry()).toImage();
+    QLabel plain(caption.text(), &window);
+    plain.setFont(caption.font());
+    plain.setPalette(caption.palette());
+    plain.setAlignment(caption.alignment());
+    plain.setGeometry(caption.geometry());
+    caption.hide();
+    plain.show();
+    const QImage asPlain = window.grab(caption.geometry()).toImage();
+    caption.show();
+    return {shown, asPlain};
+}
+
 }  // namespace
 
 class VdCalcExecuteTest : public QObject {
@@ -193,6 +210,11 @@ void VdCalcExecuteTest::captionShowsCalcCaptionInCalcFont_data() {
     QTest::newRow("turkish-caption-other-font")
         << QStringLiteral("HESAP ĞÜŞİÖÇ") << CaptionFont{large, QColor(0x20, 0xC0, 0x40)};
     QTest::newRow("empty-caption") << QString() << defaultCalcFont();
+    // Near the caption the build draws, yet not it: drawn with the font.
+    QTest::newRow("construction-caption-in-red")
+        << QStringLiteral("VERDIKON") << CaptionFont{defaultCalcFont().font, Qt::red};
+    QTest::newRow("other-caption-in-construction-font")
+        << QStringLiteral("HESAP") << defaultCalcFont();
 }
 
 void VdCalcExecuteTest::captionShowsCalcCaptionInCalcFont() {
@@ -211,6 +233,8 @@ void VdCalcExecuteTest::captionShowsCalcCaptionInCalcFont() {
         QCOMPARE(label.font().italic(), font.font.italic());
         QCOMPARE(label.palette().color(QPalette::WindowText), font.color);
         QCOMPARE(drawnIn(label, font.color), !caption.isEmpty());
+        const auto [shown, asPlainLabel] = captionAndPlainLabel(window);
+        QCOMPARE(shown, asPlainLabel);
     });
     calc.Execute();
     QVERIFY(run.ran());

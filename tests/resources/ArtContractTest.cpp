@@ -60,15 +60,15 @@ private slots:
     void iconSvgIsReadable();
 
 private:
-    QImage skin_ = QImage(QStringLiteral(":/verdikon/skin.bmp"));
+    QImage skin_ = QImage(QStringLiteral(VERDIKON_RESOURCE_DIR "/skin.bmp"));
 };
 
 void ArtContractTest::skinIsA24BitBitmap_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::newRow("skin") << ":/verdikon/skin.bmp" << 299 << 346;
-    QTest::newRow("double skin") << ":/verdikon/skin@2x.bmp" << 598 << 692;
+    QTest::newRow("skin") << VERDIKON_RESOURCE_DIR "/skin.bmp" << 299 << 346;
+    QTest::newRow("double skin") << VERDIKON_RESOURCE_DIR "/skin@2x.bmp" << 598 << 692;
 }
 
 void ArtContractTest::skinIsA24BitBitmap() {
@@ -76,7 +76,7 @@ void ArtContractTest::skinIsA24BitBitmap() {
     QFETCH(int, width);
     QFETCH(int, height);
     QFile file(path);
-    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path + " is not embedded"));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path + " is missing"));
     const QByteArray header = file.read(54);
     QCOMPARE(header.left(2), QByteArray("BM"));
     QCOMPARE(littleEndian(header, 18, 4), quint32(width));
@@ -121,8 +121,8 @@ void ArtContractTest::roundedCornersFollowTheOutline() {
 
 void ArtContractTest::noWhiteInsideTheBody_data() {
     QTest::addColumn<QString>("path");
-    QTest::newRow("skin") << ":/verdikon/skin.bmp";
-    QTest::newRow("double skin") << ":/verdikon/skin@2x.bmp";
+    QTest::newRow("skin") << VERDIKON_RESOURCE_DIR "/skin.bmp";
+    QTest::newRow("double skin") << VERDIKON_RESOURCE_DIR "/skin@2x.bmp";
 }
 
 // The window cuts out every pure white run: one inside the body would be a hole in it.
@@ -140,7 +140,7 @@ void ArtContractTest::noWhiteInsideTheBody() {
 
 // The shape always comes from the 1x skin; the 2x picture must fill exactly that shape.
 void ArtContractTest::doubleSkinHasTheSameShape() {
-    const QImage twice(QStringLiteral(":/verdikon/skin@2x.bmp"));
+    const QImage twice(QStringLiteral(VERDIKON_RESOURCE_DIR "/skin@2x.bmp"));
     for (int y = 0; y < twice.height(); ++y) {
         for (int x = 0; x < twice.width(); ++x) {
             if (isWhite(twice, x, y) != isWhite(skin_, x / 2, y / 2)) {
@@ -198,8 +198,8 @@ void ArtContractTest::displayWindowFrameAndField() {
 void ArtContractTest::logoHasATransparentGround_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("scale");
-    QTest::newRow("logo") << ":/verdikon/logo.png" << 1;
-    QTest::newRow("double logo") << ":/verdikon/logo@2x.png" << 2;
+    QTest::newRow("logo") << VERDIKON_RESOURCE_DIR "/logo.png" << 1;
+    QTest::newRow("double logo") << VERDIKON_RESOURCE_DIR "/logo@2x.png" << 2;
 }
 
 // The window draws the logo over the body and lets the body show through: the ground and a margin
@@ -251,7 +251,7 @@ void ArtContractTest::iconComesInEverySize_data() {
         QTest::addRow("%d px", size)
             << QStringLiteral(VERDIKON_RESOURCE_DIR "/icon-%1.png").arg(size) << size;
     }
-    QTest::newRow("window icon") << ":/verdikon/icon-64.png" << 64;
+    QTest::newRow("window icon") << VERDIKON_RESOURCE_DIR "/icon-64.png" << 64;
 }
 
 void ArtContractTest::iconComesInEverySize() {

@@ -1,12 +1,13 @@
-// The flat key: its raised and pressed looks, pixel by pixel at the edges, where its caption
-// sits, when a press and release make a click, and how screen readers see and press it. Checks are
-// in logical pixels and hold at device-pixel ratio 1 and 2.
+// The flat key: its raised and pressed looks, pixel by pixel at the edges, where it shows its
+// caption's picture, when a press and release make a click, and how screen readers see and press
+// it. Checks are in logical pixels and hold at device-pixel ratio 1 and 2.
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QTest>
 
+#include "CaptionDrawing.h"
 #include "FlatKeyButton.h"
 #include "Fonts.h"
 
@@ -50,8 +51,9 @@ struct KeyFixture {
     explicit KeyFixture(const QString& caption = QStringLiteral("7"), int pixelSize = 16) {
         parent.resize(100, 100);
         key->setGeometry(QRect(QPoint(20, 20), kKeySize));
-        key->setText(caption);
-        key->setFont(designFont(QStringLiteral("Arial"), pixelSize));
+        const QFont font = designFont(QStringLiteral("Arial"), pixelSize);
+        key->setCaption(caption, DprPicture(drawKeyCaption(caption, font, kFace.rgba(), 1),
+                                            drawKeyCaption(caption, font, kFace.rgba(), 2)));
         QObject::connect(key, &QAbstractButton::clicked, [this] { ++clicks; });
         parent.show();
     }

@@ -28,7 +28,7 @@ private slots:
 
     // Not one pixel of a key lies over the white around the body, where the window is cut away.
     void everyKeyLiesOnTheBody() {
-        const QImage skin = QImage(QStringLiteral(":/verdikon/skin.bmp"));
+        const QImage skin = QImage(QStringLiteral(VERDIKON_RESOURCE_DIR "/skin.bmp"));
         QVERIFY(!skin.isNull());
         for (const KeyRow& row : kKeyLayout) {
             QVERIFY2(skin.rect().contains(row.geometry), row.objectName);

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "CalculatorFixture.h"
+#include "CaptionDrawing.h"
 #include "FlatKeyButton.h"
 #include "Fonts.h"
 #include "MainU.h"
@@ -34,6 +35,26 @@ struct WindowFixture : testkit::CalculatorFixture {
 
 QStringList keys(const char* spaced) {
     return QString::fromLatin1(spaced).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// Whether `part` lies, pixel for pixel, somewhere in `whole`.
+bool liesIn(const QImage& part, const QImage& whole) {
+    for (int y = 0; y + part.height() <= whole.height(); ++y) {
+        for (int x = 0; x + part.width() <= whole.width(); ++x) {
+            if (whole.copy(x, y, part.width(), part.height()) == part) return true;
+        }
+    }
+    return false;
+}
+
+// Whether the key shows `text` as the face of its row draws it, white on the key's face colour.
+bool showsCaption(FlatKeyButton& key, const QString& text, const KeyRow& row) {
+    QImage shown = key.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int ratio = qRound(shown.devicePixelRatio());
+    shown.setDevicePixelRatio(1);
+    QImage drawn = drawKeyCaption(text, keyFont(row), row.color, ratio);
+    drawn.setDevicePixelRatio(1);
+    return liesIn(drawn, shown);
 }
 
 }  // namespace
@@ -80,17 +101,15 @@ void MainWindowTest::keyFollowsItsLayoutRow() {
     const KeyRow& row = kKeyLayout.at(static_cast<std::size_t>(index));
 
     WindowFixture fixture;
-    const FlatKeyButton* key = fixture.window->key(row.id);
+    FlatKeyButton* key = fixture.window->key(row.id);
     QVERIFY(key != nullptr);
     QCOMPARE(key->objectName(), QString::fromLatin1(row.objectName));
     QCOMPARE(key->geometry(), row.geometry);
     QCOMPARE(key->text(), QString::fromUtf8(row.caption));
-    QCOMPARE(key->font().pixelSize(), row.pixelSize);
-    QVERIFY(key->font().bold());
+    QVERIFY(showsCaption(*key, key->text(), row));
     QCOMPARE(key->toolTip(), QString::fromUtf8(row.hint));
     QCOMPARE(key->color(), QColor::fromRgb(row.color));
     QCOMPARE(key->raiseColor(), QColor::fromRgb(row.raiseColor));
-    QCOMPARE(key->palette().color(QPalette::ButtonText), QColor(Qt::white));
     QCOMPARE(key->accessibleName(), QString::fromUtf8(row.accessibleName));
     QCOMPARE(key->focusPolicy(), Qt::NoFocus);
     QCOMPARE(key->cursor().shape(), Qt::PointingHandCursor);
@@ -98,10 +117,10 @@ void MainWindowTest::keyFollowsItsLayoutRow() {
 
 void MainWindowTest::squareRootKeyShowsTheRadicalSign() {
     WindowFixture fixture;
-    const FlatKeyButton* key = fixture.key(QStringLiteral("DFWKARE"));
+    FlatKeyButton* key = fixture.key(QStringLiteral("DFWKARE"));
     QCOMPARE(key->text(), QStringLiteral("\u221A"));
     QCOMPARE(key->accessibleName(), QStringLiteral("Karekök"));
-    QVERIFY(QFontMetrics(key->font()).inFontUcs4(0x221A));
+    QVERIFY(showsCaption(*key, key->text(), keyRow(KeyId::DFWKARE)));
 }
 
 void MainWindowTest::keyRunsItsOperation_data() {
@@ -230,7 +249,8 @@ void MainWindowTest::windowIsFramelessFixedAndShaped() {
     QCOMPARE(window.windowTitle(), QStringLiteral("VERDIKON Calculator s1.01"));
 
     const QRegion mask = window.mask();
-    QCOMPARE(mask, regionFromSkin(QImage(QStringLiteral(":/verdikon/skin.bmp")), Qt::white));
+    QCOMPARE(mask,
+             regionFromSkin(QImage(QStringLiteral(VERDIKON_RESOURCE_DIR "/skin.bmp")), Qt::white));
     QVERIFY(!mask.contains(QPoint(0, 0)));
     QVERIFY(!mask.contains(QPoint(298, 343)));
     QVERIFY(mask.contains(QPoint(15, 150)));
@@ -248,8 +268,8 @@ void MainWindowTest::paintsTheSkinAtTheScreensResolution() {
     WindowFixture fixture;
     const QImage shown = fixture.window->grab().toImage();
     const int ratio = qRound(shown.devicePixelRatio());
-    const QImage skin(ratio == 2 ? QStringLiteral(":/verdikon/skin@2x.bmp")
-                                 : QStringLiteral(":/verdikon/skin.bmp"));
+    const QImage skin(ratio == 2 ? QStringLiteral(VERDIKON_RESOURCE_DIR "/skin@2x.bmp")
+                                 : QStringLiteral(VERDIKON_RESOURCE_DIR "/skin.bmp"));
     // Bare body, the corner of the display's field and the printed details, where no control
     // covers the skin: every device pixel must come from the picture made for this ratio.
     for (const QPoint logical :
@@ -269,8 +289,8 @@ void MainWindowTest::logoLiesOverTheBody() {
     WindowFixture fixture;
     const QImage shown = fixture.window->grab().toImage();
     const int ratio = qRound(shown.devicePixelRatio());
-    const QImage skin(ratio == 2 ? QStringLiteral(":/verdikon/skin@2x.bmp")
-                                 : QStringLiteral(":/verdikon/skin.bmp"));
+    const QImage skin(ratio == 2 ? QStringLiteral(VERDIKON_RESOURCE_DIR "/skin@2x.bmp")
+                                 : QStringLiteral(VERDIKON_RESOURCE_DIR "/skin.bmp"));
     const QRect place(QPoint(33, 123) * ratio, QSize(124, 26) * ratio);
     for (const QPoint corner :
          {place.topLeft(), place.topRight(), place.bottomLeft(), place.bottomRight()}) {
@@ -382,11 +402,14 @@ void MainWindowTest::closeKeyClosesTheWindow() {
 
 void MainWindowTest::historyKeyTogglesItsCaption() {
     WindowFixture fixture;
-    const FlatKeyButton* history = fixture.key(QStringLiteral("DFWHISTORY"));
+    FlatKeyButton* history = fixture.key(QStringLiteral("DFWHISTORY"));
+    const KeyRow& row = keyRow(KeyId::DFWHISTORY);
     fixture.click(QStringLiteral("DFWHISTORY"));
     QCOMPARE(history->text(), QStringLiteral("v"));
+    QVERIFY(showsCaption(*history, history->text(), row));
     fixture.click(QStringLiteral("DFWHISTORY"));
     QCOMPARE(history->text(), QStringLiteral("^"));
+    QVERIFY(showsCaption(*history, history->text(), row));
 }
 
 void MainWindowTest::errorFromAKeyIsShownAndTheCalculatorGoesOn() {

@@ -68,9 +68,11 @@ void paintDisplayStandIn(QPainter& p) {
 
 void paintControls(QPainter& p) {
     for (const KeyRow& key : kKeyLayout) paintKey(p, key);
-    p.setFont(boldFont(QStringLiteral("Liberation Sans"), 11));
-    p.setPen(QColor(0xff, 0xff, 0x00));
-    p.drawText(kCaptionLabel, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("VERDIKON"));
+    // The caption the program shows, in the face its design face maps to.
+    p.setFont(boldFont(QString::fromLatin1(kDesignFace), captiondesign::font().pixelSize()));
+    p.setPen(QColor::fromRgba(captiondesign::kColor));
+    p.drawText(kCaptionLabel, Qt::AlignHCenter | Qt::AlignTop,
+               QString::fromLatin1(captiondesign::kText));
     p.setFont(boldFont(QStringLiteral("Liberation Sans"), 13));
     p.setPen(QColor(0x00, 0xff, 0xff));
     p.drawText(kMemoryLabel, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Memory"));

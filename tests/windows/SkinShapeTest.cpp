@@ -29,7 +29,7 @@ QImage smallSkin() {
 
 }  // namespace
 
-class ImageFormTest : public QObject {
+class SkinShapeTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -41,7 +41,7 @@ private slots:
     void calculatorSkin();
 };
 
-void ImageFormTest::smallPicture_data() {
+void SkinShapeTest::smallPicture_data() {
     QTest::addColumn<QPoint>("pixel");
     QTest::addColumn<bool>("inside");
 
@@ -53,14 +53,14 @@ void ImageFormTest::smallPicture_data() {
     QTest::newRow("body, last pixel of a row") << QPoint(8, 6) << true;
 }
 
-void ImageFormTest::smallPicture() {
+void SkinShapeTest::smallPicture() {
     QFETCH(QPoint, pixel);
     QFETCH(bool, inside);
 
     QCOMPARE(regionFromSkin(smallSkin(), Qt::white).contains(pixel), inside);
 }
 
-void ImageFormTest::onlyExactWhiteIsCutOut() {
+void SkinShapeTest::onlyExactWhiteIsCutOut() {
     QImage image(4, 1, QImage::Format_RGB32);
     image.fill(Qt::white);
     image.setPixelColor(1, 0, QColor(0xFE, 0xFF, 0xFF));
@@ -68,13 +68,13 @@ void ImageFormTest::onlyExactWhiteIsCutOut() {
     QCOMPARE(regionFromSkin(image, Qt::white), QRegion(1, 0, 2, 1));
 }
 
-void ImageFormTest::allWhitePictureGivesNoShape() {
+void SkinShapeTest::allWhitePictureGivesNoShape() {
     QImage image(20, 10, QImage::Format_RGB888);
     image.fill(Qt::white);
     QVERIFY(regionFromSkin(image, Qt::white).isEmpty());
 }
 
-void ImageFormTest::calculatorSkin_data() {
+void SkinShapeTest::calculatorSkin_data() {
     QTest::addColumn<QPoint>("pixel");
     QTest::addColumn<bool>("inside");
 
@@ -93,14 +93,14 @@ void ImageFormTest::calculatorSkin_data() {
     QTest::newRow("row 341") << QPoint(150, 341) << false;
 }
 
-void ImageFormTest::calculatorSkin() {
+void SkinShapeTest::calculatorSkin() {
     QFETCH(QPoint, pixel);
     QFETCH(bool, inside);
 
-    const QImage skin(QStringLiteral(":/verdikon/skin.bmp"));
+    const QImage skin(QStringLiteral(VERDIKON_RESOURCE_DIR "/skin.bmp"));
     QCOMPARE(skin.size(), QSize(299, 346));
     QCOMPARE(regionFromSkin(skin, Qt::white).contains(pixel), inside);
 }
 
-QTEST_MAIN(ImageFormTest)
-#include "ImageFormTest.moc"
+QTEST_MAIN(SkinShapeTest)
+#include "SkinShapeTest.moc"
