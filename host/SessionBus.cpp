@@ -115,4 +115,6 @@ void connectSessionBus(std::chrono::milliseconds limit) {
         while (true) ::pause();  // the handler is starting the program afresh
     }
     setTimer({});
+    restartArguments = nullptr;
+    restartEnvironment = nullptr;
 }
