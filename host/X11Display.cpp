@@ -29,7 +29,7 @@ bool isDisplayName(const std::string& name) {
     int display = 0;
     int screen = 0;
     const bool parsed = xcb_parse_display(name.c_str(), &host, &display, &screen) != 0;
-    std::free(host);  // NOLINT(cppcoreguidelines-no-malloc): xcb hands it out with malloc
+    std::free(host);  // xcb hands it out with malloc
     return parsed;
 }
 

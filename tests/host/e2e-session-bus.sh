@@ -10,7 +10,8 @@ for tool in python3 dbus-daemon; do
   command -v "$tool" >/dev/null || fail "$tool is missing"
 done
 readonly NOTICE='VDCalculator: the session bus does not answer; starting without accessibility'
-readonly FAKE_BUS=$(dirname "$0")/fake-bus.py
+FAKE_BUS=$(dirname "$0")/fake-bus.py
+readonly FAKE_BUS
 helpers=()
 trap 'kill "${helpers[@]}" 2>/dev/null || true; cleanup' EXIT
 # A runtime directory of the test's own, so that Qt finds one and has nothing to say about it.

@@ -8,7 +8,8 @@
 #   no-display.sh PROGRAM
 set -euo pipefail
 readonly PROGRAM=${1:?usage: $0 PROGRAM}
-readonly HERE=$(dirname "$0")
+HERE=$(dirname "$0")
+readonly HERE
 work=$(mktemp -d)
 servers=()
 trap 'kill "${servers[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
