@@ -1,135 +1,120 @@
 #include "SessionBus.h"
 
-#include <sys/socket.h>
+#include <signal.h>
 #include <sys/time.h>
-#include <sys/un.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cerrno>
-#include <cstddef>
+#include <QDBusConnection>
+
+#include <atomic>
 #include <cstring>
-#include <utility>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+extern char** environ;  // NOLINT(readability-identifier-naming): the C library's name
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The connection either is made in time or the program starts afresh; never both.
+enum class BusWait { Waiting, Connected, Restarting };
+std::atomic<BusWait> busWait{BusWait::Waiting};
+static_assert(std::atomic<BusWait>::is_always_lock_free, "read in a signal handler");
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
+// The new start's arguments and environment, ready before the limit can pass: a signal handler
+// may not allocate.
+char** restartArguments = nullptr;
+char** restartEnvironment = nullptr;
+
+constexpr std::string_view kNotice =
+    "VDCalculator: the session bus does not answer; starting without accessibility\n";
+constexpr std::string_view kNoRestart = "VDCalculator: cannot start again\n";
+// Of no kind the bus library knows: a connection to it fails at once.
+constexpr std::string_view kNoBus = "DBUS_SESSION_BUS_ADDRESS=unanswered:";
+
+// The program's arguments as it was started, before the application object took its own.
+std::vector<std::string> startArguments() {
+    std::ifstream file("/proc/self/cmdline", std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    std::vector<std::string> arguments;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find('\0', start);
+        arguments.push_back(text.substr(start, end - start));
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    return arguments;
 }
 
-// An address value with its %XX escapes undone; none when an escape is broken.
-std::optional<std::string> unescaped(std::string_view value) {
-    std::string text;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (value[i] != '%') {
-            text += value[i];
-            continue;
-        }
-        if (i + 2 >= value.size()) return std::nullopt;
-        const int high = hexValue(value[i + 1]);
-        const int low = hexValue(value[i + 2]);
-        if (high < 0 || low < 0) return std::nullopt;
-        text += static_cast<char>(high * 16 + low);
-        i += 2;
+// The environment, with the session bus named by kNoBus.
+std::vector<std::string> environmentWithoutBus() {
+    std::vector<std::string> variables{std::string(kNoBus)};
+    constexpr std::string_view kName = kNoBus.substr(0, kNoBus.find('=') + 1);
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        if (!std::string_view(*variable).starts_with(kName)) variables.emplace_back(*variable);
     }
-    return text;
+    return variables;
 }
 
-// Closes the socket on the way out.
-class SocketHolder {
-public:
-    explicit SocketHolder(int fd) : fd_(fd) {}
-    SocketHolder(const SocketHolder&) = delete;
-    SocketHolder& operator=(const SocketHolder&) = delete;
-    ~SocketHolder() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-// Limits the socket's next blocking calls to what is left until `deadline`.
-bool limitWaitsUntil(int fd, Clock::time_point deadline) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now()).count();
-    if (left <= 0) return false;
-    timeval limit{};
-    limit.tv_sec = static_cast<time_t>(left / 1000000);
-    limit.tv_usec = static_cast<suseconds_t>(left % 1000000);
-    return ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit) == 0 &&
-           ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit) == 0;
+std::vector<char*> pointersTo(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
+    for (std::string& text : texts) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
 }
 
-// A blocking call that gave up at its time limit.
-bool timedOut(int error) { return error == EAGAIN || error == EWOULDBLOCK || error == EINPROGRESS; }
+void say(std::string_view line) {
+    static_cast<void>(::write(STDERR_FILENO, line.data(), line.size()));
+}
 
-// The first word of the handshake, as the bus library says it: a zero byte, then authentication
-// as the user the process runs as, the user's number written out in hexadecimal pairs.
-std::string handshakeStart() {
-    static constexpr char kHexDigits[] = "0123456789abcdef";
-    std::string line(1, '\0');
-    line += "AUTH EXTERNAL ";
-    for (const char digit : std::to_string(::getuid())) {
-        const auto byte = static_cast<unsigned char>(digit);
-        line += kHexDigits[byte / 16];
-        line += kHexDigits[byte % 16];
-    }
-    line += "\r\n";
-    return line;
+extern "C" void restartWithoutBus(int /*signal*/) {
+    BusWait waiting = BusWait::Waiting;
+    if (!busWait.compare_exchange_strong(waiting, BusWait::Restarting)) return;
+    // The new start must not inherit this handler's blocked signal.
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    say(kNotice);
+    ::execve("/proc/self/exe", restartArguments, restartEnvironment);
+    say(kNoRestart);
+    ::_exit(1);
+}
+
+void setTimer(std::chrono::microseconds after) {
+    itimerval timer{};
+    timer.it_value.tv_sec = static_cast<time_t>(after.count() / 1000000);
+    timer.it_value.tv_usec = static_cast<suseconds_t>(after.count() % 1000000);
+    setitimer(ITIMER_REAL, &timer, nullptr);
 }
 
 }  // namespace
 
-std::optional<BusSocket> firstBusSocket(std::string_view addresses) {
-    const std::string_view address = addresses.substr(0, addresses.find(';'));
-    const std::size_t colon = address.find(':');
-    if (colon == std::string_view::npos || address.substr(0, colon) != "unix") return std::nullopt;
-    std::string_view keys = address.substr(colon + 1);
-    while (!keys.empty()) {
-        const std::string_view pair = keys.substr(0, keys.find(','));
-        keys.remove_prefix(std::min(keys.size(), pair.size() + 1));
-        const std::size_t equals = pair.find('=');
-        if (equals == std::string_view::npos) return std::nullopt;
-        const std::string_view key = pair.substr(0, equals);
-        if (key != "path" && key != "abstract") continue;
-        std::optional<std::string> name = unescaped(pair.substr(equals + 1));
-        if (!name || name->empty()) return std::nullopt;
-        return BusSocket{std::move(*name), key == "abstract"};
+void connectSessionBus(std::chrono::milliseconds limit) {
+    std::vector<std::string> arguments = startArguments();
+    std::vector<std::string> environment = environmentWithoutBus();
+    std::vector<char*> argumentPointers = pointersTo(arguments);
+    std::vector<char*> environmentPointers = pointersTo(environment);
+    restartArguments = argumentPointers.data();
+    restartEnvironment = environmentPointers.data();
+
+    // The handler stays: once the connection is made it does nothing, and a signal of a timer
+    // that ran out just then finds it rather than ending the program.
+    struct sigaction action {};
+    action.sa_handler = restartWithoutBus;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGALRM, &action, nullptr);
+    setTimer(limit);
+
+    static_cast<void>(QDBusConnection::sessionBus().isConnected());
+
+    BusWait waiting = BusWait::Waiting;
+    if (!busWait.compare_exchange_strong(waiting, BusWait::Connected)) {
+        while (true) ::pause();  // the handler is starting the program afresh
     }
-    return std::nullopt;
-}
-
-BusAnswer askBus(const BusSocket& socket, std::chrono::milliseconds patience) {
-    const Clock::time_point deadline = Clock::now() + patience;
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    // An abstract name begins with a zero byte and is not ended by one.
-    const std::size_t start = socket.abstract ? 1 : 0;
-    if (start + socket.name.size() >= sizeof address.sun_path) return BusAnswer::Unreachable;
-    std::memcpy(address.sun_path + start, socket.name.data(), socket.name.size());
-    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + start +
-                                               socket.name.size() + (socket.abstract ? 0 : 1));
-
-    const SocketHolder bus(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (bus.fd() < 0 || !limitWaitsUntil(bus.fd(), deadline)) return BusAnswer::Unreachable;
-    // A bus that does not take connections keeps the caller waiting in connect.
-    if (::connect(bus.fd(), reinterpret_cast<const sockaddr*>(&address), length) != 0)
-        return timedOut(errno) ? BusAnswer::Silent : BusAnswer::Unreachable;
-
-    const std::string hello = handshakeStart();
-    const ssize_t sent = ::send(bus.fd(), hello.data(), hello.size(), MSG_NOSIGNAL);
-    if (sent != static_cast<ssize_t>(hello.size()))
-        return sent < 0 && timedOut(errno) ? BusAnswer::Silent : BusAnswer::Unreachable;
-    if (!limitWaitsUntil(bus.fd(), deadline)) return BusAnswer::Silent;
-    char answer = 0;
-    const ssize_t received = ::recv(bus.fd(), &answer, 1, 0);
-    if (received > 0) return BusAnswer::Answered;
-    return received < 0 && timedOut(errno) ? BusAnswer::Silent : BusAnswer::Unreachable;
+    setTimer({});
+    restartArguments = nullptr;
+    restartEnvironment = nullptr;
 }

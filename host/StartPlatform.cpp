@@ -1,16 +1,21 @@
 #include "StartPlatform.h"
 
-#include <xcb/xcb.h>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QStringList>
+#include <QtGlobal>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
-#include <string_view>
 
 namespace {
 
 bool isSet(const char* value) { return value != nullptr && *value != '\0'; }
 
+// A -platform (or --platform) argument with a value after it: Qt ignores one without.
 bool platformArgumentGiven(int argc, const char* const* argv) {
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i + 1 < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "-platform" || arg == "--platform") return true;
     }
@@ -32,15 +37,79 @@ const char* displayArgument(int argc, const char* const* argv) {
     return name;
 }
 
-PlatformEnvironment processEnvironment() {
-    return {std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY"), std::getenv("QT_QPA_PLATFORM")};
+// Whether Qt would find its Wayland platform plugin: in its own plugin folder, in the folders of
+// QT_PLUGIN_PATH, or in QT_QPA_PLATFORM_PLUGIN_PATH.
+bool waylandPlatformInstalled() {
+    QStringList folders{
+        QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"),
+        qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH")};
+    for (const QString& path :
+         qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts))
+        folders.append(path + QStringLiteral("/platforms"));
+    const QStringList plugins{QStringLiteral("libqwayland*")};
+    for (const QString& folder : folders) {
+        if (!folder.isEmpty() && !QDir(folder).entryList(plugins, QDir::Files).isEmpty())
+            return true;
+    }
+    return false;
 }
 
-bool x11DisplayOpens(const std::string& name) {
-    xcb_connection_t* connection = xcb_connect(name.c_str(), nullptr);
-    const bool opened = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return opened;
+PlatformEnvironment processEnvironment() {
+    PlatformEnvironment env{std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY"),
+                            std::getenv("QT_QPA_PLATFORM")};
+    // Looked for only where it matters: a Wayland session without XWayland.
+    env.waylandPlatformInstalled =
+        isSet(env.waylandDisplay) && !isSet(env.display) && waylandPlatformInstalled();
+    return env;
+}
+
+std::string x11Message(const StartDisplay& display, X11Opening opening) {
+    const char* const between = display.namedBy == "DISPLAY" ? "=" : " ";
+    const std::string named = display.namedBy + between + shownName(display.name);
+    switch (opening) {
+        case X11Opening::NotADisplayName:
+            return named + " is not an X display name";
+        case X11Opening::Opens:
+        case X11Opening::Refused:
+            break;
+        case X11Opening::NoSuchScreen:
+            return "the X server at " + named + " has no such screen";
+        case X11Opening::Silent:
+            return "the X server at " + named + " does not answer";
+    }
+    return "the X server at " + named + " cannot be reached or refused the connection";
+}
+
+// Long enough for any display a person names, short enough for one line.
+constexpr std::size_t kShownNameBytes = 40;
+// How long the X server has to greet the program before it is taken for one that never will.
+constexpr std::chrono::milliseconds kX11Patience{1000};
+
+std::optional<std::string> displayProblem(const PlatformEnvironment& env, int argc,
+                                          const char* const* argv) {
+    const StartDisplay display = startDisplay(env, argc, argv);
+    X11Opening opening = X11Opening::Refused;
+    switch (display.kind) {
+        case StartDisplay::Kind::LeftToQt:
+            return std::nullopt;
+        case StartDisplay::Kind::X11:
+            opening = openX11Display(display.name, kX11Patience);
+            if (opening == X11Opening::Opens) return std::nullopt;
+            break;
+        case StartDisplay::Kind::Missing:
+        case StartDisplay::Kind::NoWaylandPlatform:
+            break;
+    }
+    return cannotOpenMessage(display, opening);
+}
+
+QtMessageHandler qtMessageHandler = nullptr;
+
+// Qt reports a platform it cannot load in a fatal message, which ends in an abort, and in a core
+// where cores are on: for a start that failed, not a crash. Qt's message stays.
+void endFailedStart(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    qtMessageHandler(type, context, message);
+    if (type == QtFatalMsg) std::_Exit(1);
 }
 
 }  // namespace
@@ -49,46 +118,71 @@ bool shouldUseXWayland(const PlatformEnvironment& env, int argc, const char* con
     return isSet(env.waylandDisplay) && isSet(env.display) && !platformChosen(env, argc, argv);
 }
 
-void preferXWayland(int argc, const char* const* argv) {
-    if (shouldUseXWayland(processEnvironment(), argc, argv)) setenv("QT_QPA_PLATFORM", "xcb", 1);
-}
-
 bool windowsPlacedByCompositor(const char* waylandDisplay, std::string_view platformName) {
     return isSet(waylandDisplay) && platformName == "xcb";
 }
 
 StartDisplay startDisplay(const PlatformEnvironment& env, int argc, const char* const* argv) {
     using enum StartDisplay::Kind;
-    // Under Wayland without XWayland, Qt may still find a Wayland platform of its own.
-    if (platformChosen(env, argc, argv) || (isSet(env.waylandDisplay) && !isSet(env.display)))
+    if (platformChosen(env, argc, argv)) return {LeftToQt, {}, {}};
+    // Under Wayland without XWayland, Qt shows on the Wayland display where it can; where it
+    // cannot, it tries X11.
+    if (isSet(env.waylandDisplay) && !isSet(env.display) && env.waylandPlatformInstalled)
         return {LeftToQt, {}, {}};
     if (const char* name = displayArgument(argc, argv)) return {X11, name, "-display"};
     if (isSet(env.display)) return {X11, env.display, "DISPLAY"};
-    return {Missing, {}, {}};
+    return {isSet(env.waylandDisplay) ? NoWaylandPlatform : Missing, {}, {}};
 }
 
-std::string cannotOpenMessage(const StartDisplay& display) {
+std::string shownName(std::string_view name) {
+    static constexpr char kHexDigits[] = "0123456789abcdef";
+    const std::string_view shown = name.substr(0, kShownNameBytes);
+    std::string text;
+    for (const char c : shown) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\') {
+            text += "\\\\";
+        } else if (byte >= 0x20 && byte < 0x7f) {
+            text += c;
+        } else {
+            text += "\\x";
+            text += kHexDigits[byte >> 4];
+            text += kHexDigits[byte & 0xf];
+        }
+    }
+    if (shown.size() < name.size()) text += "... (" + std::to_string(name.size()) + " bytes)";
+    return text;
+}
+
+std::string cannotOpenMessage(const StartDisplay& display, X11Opening opening) {
     std::string message = "cannot open the display: ";
-    if (display.kind == StartDisplay::Kind::X11) {
-        const char* const between = display.namedBy == "DISPLAY" ? "=" : " ";
-        message += "the X server at " + display.namedBy + between + display.name +
-                   " cannot be reached or refused the connection";
-    } else {
-        message += "DISPLAY is not set";
+    switch (display.kind) {
+        case StartDisplay::Kind::LeftToQt:
+            return {};  // Qt opens the display, and says what it finds
+        case StartDisplay::Kind::Missing:
+            return message + "DISPLAY is not set";
+        case StartDisplay::Kind::X11:
+            return message + x11Message(display, opening);
+        case StartDisplay::Kind::NoWaylandPlatform:
+            return message +
+                   "WAYLAND_DISPLAY is set, but Qt's Wayland platform is not installed and DISPLAY "
+                   "is not set";
     }
     return message;
 }
 
-std::optional<std::string> displayProblem(int argc, const char* const* argv) {
-    const StartDisplay display = startDisplay(processEnvironment(), argc, argv);
-    switch (display.kind) {
-        case StartDisplay::Kind::LeftToQt:
-            return std::nullopt;
-        case StartDisplay::Kind::X11:
-            if (x11DisplayOpens(display.name)) return std::nullopt;
-            break;
-        case StartDisplay::Kind::Missing:
-            break;
+bool prepareProcess(int argc, const char* const* argv) {
+    const PlatformEnvironment env = processEnvironment();
+    if (const std::optional<std::string> problem = displayProblem(env, argc, argv)) {
+        std::fprintf(stderr, "VDCalculator: %s\n", problem->c_str());
+        return false;
     }
-    return cannotOpenMessage(display);
+    if (shouldUseXWayland(env, argc, argv)) qputenv("QT_QPA_PLATFORM", "xcb");
+    // The calculator takes no text: its keys and the keyboard's characters work it, and its tape
+    // is read-only. An input method acts only for a widget that takes text, so none is loaded.
+    qputenv("QT_IM_MODULE", "none");
+    qtMessageHandler = qInstallMessageHandler(endFailedStart);
+    return true;
 }
+
+void platformLoaded() { qInstallMessageHandler(qtMessageHandler); }

@@ -1,14 +1,13 @@
 #include <QApplication>
 #include <QIcon>
 
-#include <cstdio>
+#include <chrono>
 #include <cstdlib>
-#include <optional>
 
 #include "CMainU.h"
 #include "CalculatorProgram.h"
 #include "Pictures.h"
-#include "SessionBusStart.h"
+#include "SessionBus.h"
 #include "StartPlatform.h"
 
 namespace {
@@ -18,28 +17,26 @@ namespace {
 // has been handed to the screen, while the window manager puts it up.
 void afterTheMap() { QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(builtIcon()))); }
 
+// How long the session bus has to take the program's connection and greet it.
+constexpr std::chrono::milliseconds kSessionBusLimit{1000};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (const std::optional<std::string> problem = displayProblem(argc, argv)) {
-        std::fprintf(stderr, "VDCalculator: %s\n", problem->c_str());
-        return 1;
-    }
-    preferXWayland(argc, argv);
-    // The calculator takes no text: its keys and the keyboard's characters work it, and its tape
-    // is read-only. An input method acts only for a widget that takes text, so none is loaded.
-    qputenv("QT_IM_MODULE", "none");
+    if (!prepareProcess(argc, argv)) return 1;
 
-    // Start-up, before the calculator is on the screen: the session bus is connected on a helper
-    // thread while the application object is made, the application gets its name, and the host
-    // asks the calculator to run as soon as the event loop starts. The calculator builds its
-    // window, takes its shape and shows it. After the window has been handed to the screen comes
-    // afterTheMap(); what comes once the calculator is on the screen (the process list, the
-    // greeting) follows its first activation (TMainF::FormActivate), which comes the moment the
-    // window is first on the screen, before its first paint. The first frame needs no font: see
-    // windows/Pictures.h.
-    SessionBusStart sessionBus = connectSessionBus();
+    // Start-up, before the calculator is on the screen: the application object is made and gets
+    // its name, the session bus is connected, and the host asks the calculator to run as soon as
+    // the event loop starts. The calculator builds its window, takes its shape and shows it. After
+    // the window has been handed to the screen comes afterTheMap(); what comes once the
+    // calculator is on the screen (the process list, the greeting) follows its first activation
+    // (TMainF::FormActivate), which comes the moment the window is first on the screen, before its
+    // first paint. The first frame needs no font: see windows/Pictures.h.
     QApplication app(argc, argv);
+    platformLoaded();
+    // Before the accessibility bridge's first call on the bus, which comes with the calculator's
+    // first control, from the event loop.
+    connectSessionBus(kSessionBusLimit);
     prepareCalculatorApplication();
     TCMainF host;
     QMetaObject::invokeMethod(&app, afterTheMap, Qt::QueuedConnection);
@@ -48,8 +45,5 @@ int main(int argc, char* argv[]) {
     if (windowsPlacedByCompositor(std::getenv("WAYLAND_DISPLAY"),
                                   QGuiApplication::platformName().toStdString()))
         host.VdCalc1->setProcessListShow(false);
-    // The bridge's first call on the bus comes with the calculator's first control, from the
-    // event loop; a silent bus is renamed before that.
-    if (sessionBus.silent.get()) startWithoutSessionBus();
     return QApplication::exec();
 }

@@ -1,35 +1,34 @@
 // What the program decides before its application object exists: the X11 platform under Wayland,
-// the display it will open, and whether the session bus answers.
-#include <QTemporaryDir>
+// the display it will open, and how a display's name is shown in a message.
 #include <QTest>
 
-#include <chrono>
 #include <utility>
 
-#include "SessionBus.h"
 #include "StartPlatform.h"
-#include "TestBus.h"
 
 Q_DECLARE_METATYPE(StartDisplay::Kind)
-Q_DECLARE_METATYPE(BusAnswer)
 
 namespace {
 
 // An environment and a command line as a row gives them; a null QByteArray is an unset variable.
 class StartCase {
 public:
-    StartCase(QByteArray wayland, QByteArray display, QByteArray qpa, QByteArrayList args)
+    StartCase(QByteArray wayland, QByteArray display, QByteArray qpa, QByteArrayList args,
+              bool waylandPlatform = false)
         : wayland_(std::move(wayland)),
           display_(std::move(display)),
           qpa_(std::move(qpa)),
-          args_(std::move(args)) {
+          args_(std::move(args)),
+          waylandPlatform_(waylandPlatform) {
         argv_.append("VDCalculator");
         for (const QByteArray& arg : args_) argv_.append(arg.constData());
     }
     StartCase(const StartCase&) = delete;
     StartCase& operator=(const StartCase&) = delete;
 
-    PlatformEnvironment env() const { return {value(wayland_), value(display_), value(qpa_)}; }
+    PlatformEnvironment env() const {
+        return {value(wayland_), value(display_), value(qpa_), waylandPlatform_};
+    }
     int argc() const { return int(argv_.size()); }
     const char* const* argv() const { return argv_.constData(); }
 
@@ -38,12 +37,11 @@ private:
 
     const QByteArray wayland_, display_, qpa_;
     const QByteArrayList args_;
+    const bool waylandPlatform_;
     QList<const char*> argv_;
 };
 
 }  // namespace
-
-Q_DECLARE_METATYPE(TestBus::Manner)
 
 class HostStartTest : public QObject {
     Q_OBJECT
@@ -53,11 +51,10 @@ private slots:
     void xwaylandChoice();
     void displayToOpen_data();
     void displayToOpen();
-    void busSocketOfAddress_data();
-    void busSocketOfAddress();
-    void busAnswer_data();
-    void busAnswer();
-    void noBusAtTheSocket();
+    void waylandWithQtWayland_data();
+    void waylandWithQtWayland();
+    void shownNames_data();
+    void shownNames();
 };
 
 void HostStartTest::xwaylandChoice_data() {
@@ -85,6 +82,9 @@ void HostStartTest::xwaylandChoice_data() {
     QTest::newRow("double-dash-platform-argument")
         << QByteArray("wayland-0") << QByteArray(":0") << unset
         << QByteArrayList{"--platform", "wayland"} << false;
+    QTest::newRow("platform-argument-without-a-value")
+        << QByteArray("wayland-0") << QByteArray(":0") << unset << QByteArrayList{"-platform"}
+        << true;
     QTest::newRow("other-arguments") << QByteArray("wayland-0") << QByteArray(":0") << unset
                                      << QByteArrayList{"-style", "fusion"} << true;
 }
@@ -115,6 +115,9 @@ void HostStartTest::displayToOpen_data() {
     const QByteArray unset;
     const QByteArray notSet = "cannot open the display: DISPLAY is not set";
     const QByteArray refused = " cannot be reached or refused the connection";
+    const QByteArray noWayland =
+        "cannot open the display: WAYLAND_DISPLAY is set, but Qt's Wayland platform is not "
+        "installed and DISPLAY is not set";
     QTest::newRow("x11-session") << unset << QByteArray(":0") << unset << QByteArrayList{} << X11
                                  << QByteArray(":0") << QByteArray("DISPLAY")
                                  << "cannot open the display: the X server at DISPLAY=:0" + refused;
@@ -148,15 +151,22 @@ void HostStartTest::displayToOpen_data() {
         << QByteArray("wayland-0") << QByteArray(":0") << unset << QByteArrayList{} << X11
         << QByteArray(":0") << QByteArray("DISPLAY")
         << "cannot open the display: the X server at DISPLAY=:0" + refused;
-    QTest::newRow("wayland-without-xwayland")
-        << QByteArray("wayland-0") << unset << unset << QByteArrayList{} << LeftToQt << unset
-        << unset << unset;
+    QTest::newRow("wayland-without-xwayland-or-qt-wayland")
+        << QByteArray("wayland-0") << unset << unset << QByteArrayList{} << NoWaylandPlatform
+        << unset << unset << noWayland;
+    QTest::newRow("display-argument-under-wayland-without-qt-wayland")
+        << QByteArray("wayland-0") << unset << unset << QByteArrayList{"-display", ":1"} << X11
+        << QByteArray(":1") << QByteArray("-display")
+        << "cannot open the display: the X server at -display :1" + refused;
     QTest::newRow("platform-chosen-in-environment")
         << unset << unset << QByteArray("offscreen") << QByteArrayList{} << LeftToQt << unset
         << unset << unset;
     QTest::newRow("platform-argument")
         << unset << unset << unset << QByteArrayList{"-platform", "offscreen"} << LeftToQt << unset
         << unset << unset;
+    QTest::newRow("platform-argument-without-a-value")
+        << unset << unset << unset << QByteArrayList{"-platform"} << Missing << unset << unset
+        << notSet;
     QTest::newRow("x11-platform-chosen-without-display")
         << unset << unset << QByteArray("xcb") << QByteArrayList{} << LeftToQt << unset << unset
         << unset;
@@ -181,81 +191,55 @@ void HostStartTest::displayToOpen() {
     QCOMPARE(QByteArray::fromStdString(decided.name), name);
     QCOMPARE(QByteArray::fromStdString(decided.namedBy), namedBy);
     if (kind != StartDisplay::Kind::LeftToQt)
-        QCOMPARE(QByteArray::fromStdString(cannotOpenMessage(decided)), message);
+        QCOMPARE(QByteArray::fromStdString(cannotOpenMessage(decided, X11Opening::Refused)),
+                 message);
 }
 
-void HostStartTest::busSocketOfAddress_data() {
-    QTest::addColumn<QByteArray>("address");
-    QTest::addColumn<bool>("found");
+void HostStartTest::waylandWithQtWayland_data() {
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArrayList>("args");
+    QTest::addColumn<StartDisplay::Kind>("kind");
+
+    using enum StartDisplay::Kind;
+    QTest::newRow("without-xwayland") << QByteArray() << QByteArrayList{} << LeftToQt;
+    QTest::newRow("with-xwayland") << QByteArray(":0") << QByteArrayList{} << X11;
+    QTest::newRow("display-argument-without-xwayland")
+        << QByteArray() << QByteArrayList{"-display", ":1"} << LeftToQt;
+}
+
+// With Qt's Wayland platform installed, a Wayland session without XWayland is Qt's to open.
+void HostStartTest::waylandWithQtWayland() {
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArrayList, args);
+    QFETCH(StartDisplay::Kind, kind);
+
+    const StartCase start("wayland-0", display, QByteArray(), args, true);
+    QCOMPARE(startDisplay(start.env(), start.argc(), start.argv()).kind, kind);
+}
+
+void HostStartTest::shownNames_data() {
     QTest::addColumn<QByteArray>("name");
-    QTest::addColumn<bool>("abstract");
+    QTest::addColumn<QByteArray>("shown");
 
-    QTest::newRow("user-bus") << QByteArray("unix:path=/run/user/1000/bus") << true
-                              << QByteArray("/run/user/1000/bus") << false;
-    QTest::newRow("abstract-with-guid")
-        << QByteArray("unix:abstract=/tmp/dbus-Xa1b2C3,guid=0123456789abcdef") << true
-        << QByteArray("/tmp/dbus-Xa1b2C3") << true;
-    QTest::newRow("guid-first") << QByteArray("unix:guid=0123,path=/tmp/bus") << true
-                                << QByteArray("/tmp/bus") << false;
-    QTest::newRow("escaped-value")
-        << QByteArray("unix:path=/tmp/a%20b%2cc") << true << QByteArray("/tmp/a b,c") << false;
-    QTest::newRow("first-of-a-list") << QByteArray("unix:path=/tmp/one;unix:path=/tmp/two") << true
-                                     << QByteArray("/tmp/one") << false;
-    QTest::newRow("tcp") << QByteArray("tcp:host=localhost,port=4711") << false << QByteArray()
-                         << false;
-    QTest::newRow("tcp-first-in-a-list") << QByteArray("tcp:host=localhost,port=4711;unix:path=/b")
-                                         << false << QByteArray() << false;
-    QTest::newRow("autolaunch") << QByteArray("autolaunch:") << false << QByteArray() << false;
-    QTest::newRow("listening-only-key")
-        << QByteArray("unix:tmpdir=/tmp") << false << QByteArray() << false;
-    QTest::newRow("broken-escape")
-        << QByteArray("unix:path=/tmp/a%2") << false << QByteArray() << false;
-    QTest::newRow("empty-path") << QByteArray("unix:path=") << false << QByteArray() << false;
-    QTest::newRow("no-method") << QByteArray("/run/user/1000/bus") << false << QByteArray()
-                               << false;
-    QTest::newRow("empty") << QByteArray("") << false << QByteArray() << false;
+    const QByteArray forty(40, '7');
+    QTest::newRow("plain") << QByteArray(":0.1") << QByteArray(":0.1");
+    QTest::newRow("empty") << QByteArray("") << QByteArray("");
+    QTest::newRow("terminal-escapes")
+        << QByteArray("\x1b]0;title\x07\x1b[2J:1") << QByteArray("\\x1b]0;title\\x07\\x1b[2J:1");
+    QTest::newRow("backslash") << QByteArray("a\\x41") << QByteArray("a\\\\x41");
+    QTest::newRow("line-break-and-delete") << QByteArray("a\nb\x7f") << QByteArray("a\\x0ab\\x7f");
+    QTest::newRow("utf-8-bytes") << QByteArray("\xc4\xb1:0") << QByteArray("\\xc4\\xb1:0");
+    QTest::newRow("forty-bytes-in-full") << forty << forty;
+    QTest::newRow("forty-one-bytes-cut") << forty + "8" << forty + "... (41 bytes)";
+    QTest::newRow("escapes-count-as-one-byte")
+        << QByteArray(39, 'x') + "\x1b\x1b" << QByteArray(39, 'x') + "\\x1b... (41 bytes)";
 }
 
-void HostStartTest::busSocketOfAddress() {
-    QFETCH(QByteArray, address);
-    QFETCH(bool, found);
+void HostStartTest::shownNames() {
     QFETCH(QByteArray, name);
-    QFETCH(bool, abstract);
+    QFETCH(QByteArray, shown);
 
-    const std::optional<BusSocket> socket = firstBusSocket(address.toStdString());
-    QCOMPARE(socket.has_value(), found);
-    if (found) QCOMPARE(*socket, (BusSocket{name.toStdString(), abstract}));
-}
-
-void HostStartTest::busAnswer_data() {
-    QTest::addColumn<TestBus::Manner>("manner");
-    QTest::addColumn<bool>("abstract");
-    QTest::addColumn<BusAnswer>("answer");
-
-    using enum TestBus::Manner;
-    QTest::newRow("answers") << Answers << false << BusAnswer::Answered;
-    QTest::newRow("answers-in-the-abstract-namespace") << Answers << true << BusAnswer::Answered;
-    QTest::newRow("takes-the-connection-and-is-silent")
-        << StaysSilent << false << BusAnswer::Silent;
-    QTest::newRow("silent-in-the-abstract-namespace") << StaysSilent << true << BusAnswer::Silent;
-    QTest::newRow("hangs-up") << HangsUp << false << BusAnswer::Unreachable;
-    QTest::newRow("nobody-listening") << Gone << false << BusAnswer::Unreachable;
-}
-
-void HostStartTest::busAnswer() {
-    QFETCH(TestBus::Manner, manner);
-    QFETCH(bool, abstract);
-    QFETCH(BusAnswer, answer);
-
-    const TestBus bus(manner, abstract);
-    QVERIFY(bus.bound());
-    QCOMPARE(askBus(bus.socket(), std::chrono::milliseconds(300)), answer);
-}
-
-void HostStartTest::noBusAtTheSocket() {
-    QTemporaryDir dir;
-    const BusSocket nowhere{dir.filePath(QStringLiteral("no-bus")).toStdString(), false};
-    QCOMPARE(askBus(nowhere, std::chrono::milliseconds(300)), BusAnswer::Unreachable);
+    QCOMPARE(QByteArray::fromStdString(shownName(name.toStdString())), shown);
 }
 
 QTEST_MAIN(HostStartTest)
