@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "DisplayAccessible.h"
+
 namespace {
 
 QColor toQColor(lcd::Rgb c) { return QColor(c.red, c.green, c.blue); }
@@ -22,7 +24,7 @@ SegmentDisplay::SegmentDisplay(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_NoSystemBackground);
     // Focus comes from SetFocus or the Tab key, never from a click: a press does nothing.
     setFocusPolicy(Qt::TabFocus);
-    setAccessibleName(text_);
+    installDisplayAccessibility();
     resize(settings_.indicatorWidth, settings_.indicatorHeight);
     // No picture yet: the first paint builds it, so a window holding a display goes to the screen
     // without waiting for the first drawing.
@@ -30,10 +32,11 @@ SegmentDisplay::SegmentDisplay(QWidget* parent) : QWidget(parent) {
 
 void SegmentDisplay::setIndicatorstring(const QString& text) {
     if (text == text_) return;
+    const QString before = text_;
     text_ = text;
-    setAccessibleName(text_);
     rebuild();
     update();
+    announceDisplayText(*this, before);
 }
 
 void SegmentDisplay::activateWindowAndFocus() {

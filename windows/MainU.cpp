@@ -1,5 +1,6 @@
 #include "MainU.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include "Announcer.h"
 #include "CalculatorError.h"
 #include "CaptionDrawing.h"
 #include "DragLabel.h"
@@ -19,6 +21,7 @@
 #include "Placement.h"
 #include "SegmentDisplay.h"
 #include "SkinLabel.h"
+#include "SpokenTexts.h"
 
 namespace {
 
@@ -73,6 +76,9 @@ void TMainF::makeControls() {
     logo_->setObjectName(QStringLiteral("Image2"));
     display_ = new SegmentDisplay(this);
     display_->setGeometry(38, 50, 210, 33);
+    // Screen readers say what the number is, and read it as the engine writes it.
+    display_->setAccessibleName(QString::fromUtf8(spoken::kDisplayName));
+    display_->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
 }
 
 void TMainF::makeKey(const KeyRow& row) {
@@ -150,8 +156,17 @@ void TMainF::AppendTapeLine(const std::string& line) { processList_.appendLine(f
 void TMainF::ClearTape() { processList_.clear(); }
 
 void TMainF::SetMemoryLabel(const std::string& text) {
+    const bool wasShown = !memoryLabel_->text().isEmpty();
     memoryLabel_->setText(fromUtf8(text));
     memoryLabel_->adjustSize();
+    if (text.empty() == wasShown)
+        announce(wasShown ? spoken::kMemoryMarkGone : spoken::kMemoryMarkShown);
+}
+
+void TMainF::announce(const char* notice) {
+    if (!QAccessible::isActive()) return;
+    if (announcer_ == nullptr) announcer_ = new Announcer(this);
+    announcer_->announce(QString::fromUtf8(notice));
 }
 
 void TMainF::SetClipboardText(const std::string& text) {
