@@ -12,6 +12,13 @@
 
 namespace {
 
+// The number the display shows, read in its locale; not a number when its text is none.
+double shownNumber(const SegmentDisplay& display) {
+    bool isNumber = false;
+    const double value = display.locale().toDouble(display.indicatorstring(), &isNumber);
+    return isNumber ? value : std::numeric_limits<double>::quiet_NaN();
+}
+
 class DisplayAccessible final : public QAccessibleWidget,
                                 public QAccessibleTextInterface,
                                 public QAccessibleValueInterface {
@@ -61,11 +68,7 @@ public:
     }
 
     // The value interface: the shown number, which only the text sets.
-    QVariant currentValue() const override {
-        bool isNumber = false;
-        const double value = display()->locale().toDouble(shown(), &isNumber);
-        return isNumber ? value : std::numeric_limits<double>::quiet_NaN();
-    }
+    QVariant currentValue() const override { return shownNumber(*display()); }
     void setCurrentValue(const QVariant&) override {}
     QVariant maximumValue() const override { return std::numeric_limits<double>::infinity(); }
     QVariant minimumValue() const override { return -std::numeric_limits<double>::infinity(); }
@@ -119,8 +122,6 @@ void announceDisplayText(SegmentDisplay& display, const QString& before) {
     if (!QAccessible::isActive()) return;
     QAccessibleTextUpdateEvent textChange(&display, 0, before, display.indicatorstring());
     QAccessible::updateAccessibility(&textChange);
-    const QVariant value =
-        QAccessible::queryAccessibleInterface(&display)->valueInterface()->currentValue();
-    QAccessibleValueChangeEvent valueChange(&display, value);
+    QAccessibleValueChangeEvent valueChange(&display, shownNumber(display));
     QAccessible::updateAccessibility(&valueChange);
 }
