@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "DisplayPainter.h"
+#include "DisplayAccessible.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ SegmentDisplay::SegmentDisplay(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_NoSystemBackground);
     // Focus comes from SetFocus or the Tab key, never from a click: a press does nothing.
     setFocusPolicy(Qt::TabFocus);
-    setAccessibleName(text_);
+    installDisplayAccessibility();
     resize(settings_.indicatorWidth, settings_.indicatorHeight);
     // No picture yet: the first paint builds it, so a window holding a display goes to the screen
     // without waiting for the first drawing.
@@ -30,10 +31,11 @@ SegmentDisplay::SegmentDisplay(QWidget* parent) : QWidget(parent) {
 
 void SegmentDisplay::setIndicatorstring(const QString& text) {
     if (text == text_) return;
+    const QString before = text_;
     text_ = text;
-    setAccessibleName(text_);
     rebuild();
     update();
+    announceDisplayText(*this, before);
 }
 
 void SegmentDisplay::activateWindowAndFocus() {

@@ -9,7 +9,8 @@
 #include "DisplaySettings.h"
 
 // The calculator's liquid-crystal display: a row of slanted nine-segment cells showing the text it
-// is given. It only shows text; it knows nothing of numbers and reacts to no key or mouse press.
+// is given. It only shows text and reacts to no key or mouse press; screen readers read it, and
+// the number a text shows, as DisplayAccessible.h describes.
 // The picture is built when the text, a setting or the size changes, the first one by the first
 // paint; a repaint only copies it. A new text redraws only the cells that changed.
 class SegmentDisplay : public QWidget {

@@ -30,29 +30,59 @@ constexpr SegmentMask parsePattern(std::string_view pattern) {
     return mask;
 }
 
-}  // namespace
+// The cells of a text before they are placed in the display, and the index among them of the cell
+// that shows each character.
+struct TextCells {
+    std::vector<Cell> cells;
+    std::vector<std::size_t> cellOf;
+};
 
-std::vector<Cell> layOutText(std::string_view text, int cellCount) {
-    std::vector<Cell> list;
+TextCells walkText(std::string_view text) {
+    TextCells walked;
     char previous = '\0';
     for (const char c : text) {
         if (!isPoint(c)) {
-            list.push_back(Cell{c, false});
+            walked.cells.push_back(Cell{c, false});
         } else if (previous != '\0' && !isPoint(previous)) {
-            list.back().point = true;
+            walked.cells.back().point = true;
         } else {
-            list.push_back(Cell{' ', true});
+            walked.cells.push_back(Cell{' ', true});
         }
+        walked.cellOf.push_back(walked.cells.size() - 1);
         previous = c;
     }
+    return walked;
+}
 
-    const auto count = static_cast<std::size_t>(std::max(cellCount, 0));
-    if (list.size() >= count) {
-        list.resize(count);
-        return list;
+std::size_t cellsOf(int cellCount) { return static_cast<std::size_t>(std::max(cellCount, 0)); }
+
+// Blank cells before the text: short texts sit at the right.
+std::size_t blankCellsBefore(const TextCells& walked, std::size_t count) {
+    return walked.cells.size() >= count ? 0 : count - walked.cells.size();
+}
+
+}  // namespace
+
+std::vector<Cell> layOutText(std::string_view text, int cellCount) {
+    TextCells walked = walkText(text);
+    const std::size_t count = cellsOf(cellCount);
+    if (walked.cells.size() >= count) {
+        walked.cells.resize(count);
+        return walked.cells;
     }
-    std::vector<Cell> cells(count - list.size());
-    cells.insert(cells.end(), list.begin(), list.end());
+    std::vector<Cell> cells(blankCellsBefore(walked, count));
+    cells.insert(cells.end(), walked.cells.begin(), walked.cells.end());
+    return cells;
+}
+
+std::vector<int> characterCells(std::string_view text, int cellCount) {
+    const TextCells walked = walkText(text);
+    const std::size_t count = cellsOf(cellCount);
+    const std::size_t blank = blankCellsBefore(walked, count);
+    std::vector<int> cells;
+    cells.reserve(walked.cellOf.size());
+    for (const std::size_t cell : walked.cellOf)
+        cells.push_back(cell + blank < count ? static_cast<int>(cell + blank) : -1);
     return cells;
 }
 

@@ -34,6 +34,10 @@ struct Cell {
 // short texts sit at the right, long texts lose their end. cellCount must be above 0.
 std::vector<Cell> layOutText(std::string_view text, int cellCount);
 
+// The cell of layOutText's cells that shows each character of text: a point or comma that lights
+// the point of the cell before it is shown in that cell; -1 for a character that falls off the end.
+std::vector<int> characterCells(std::string_view text, int cellCount);
+
 // Set of lit segments, bit (n - 1) standing for segment n.
 using SegmentMask = std::uint16_t;
 

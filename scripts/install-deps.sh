@@ -8,7 +8,7 @@ build_pkgs=(cmake g++ make pkgconf qt6-base-dev libgl-dev libxcb1-dev
             fonts-liberation fonts-dejavu-core)
 test_pkgs=(libgtest-dev libbenchmark-dev xvfb xauth openbox xdotool xclip x11-utils x11-xkb-utils
            x11-xserver-utils imagemagick weston xwayland locales dpkg-dev desktop-file-utils appstream
-           lintian dbus python3 python3-pyatspi at-spi2-core clang-format clang-tidy
+           lintian dbus python3 python3-pyatspi at-spi2-core orca speech-dispatcher clang-format clang-tidy
            libxcb-damage0-dev)
 
 want=("${build_pkgs[@]}")

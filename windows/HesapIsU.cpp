@@ -1,7 +1,7 @@
 #include "HesapIsU.h"
 
 #include <QAbstractScrollArea>
-#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -60,10 +60,20 @@ private:
     std::function<void()> wanted_;
 };
 
+// To screen readers the list is a window of its own, which they follow as it takes the keyboard
+// (a plain widget would not be one to them).
+QAccessibleInterface* listAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String(THesapIsF::staticMetaObject.className())) return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
 }  // namespace
 
 THesapIsF::THesapIsF(QWidget* mainWindow, KeyForwardTarget* keys)
     : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint), keys_(keys) {
+    // Qt asks the latest factory first.
+    static const bool accessibleInstalled = (QAccessible::installFactory(listAccessible), true);
+    Q_UNUSED(accessibleInstalled);
     // A child window of the calculator, so it stays usable while the calculator runs modally.
     setObjectName(QStringLiteral("HesapIsF"));
     setWindowTitle(listTitle());
@@ -189,6 +199,11 @@ bool THesapIsF::eventFilter(QObject* watched, QEvent* event) {
         keys_->FormKeyPress(key);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool THesapIsF::focusNextPrevChild(bool) {
+    if (parentWidget()) parentWidget()->window()->activateWindow();
+    return true;
 }
 
 void THesapIsF::showEvent(QShowEvent* event) {

@@ -10,6 +10,7 @@
 #include "MainU.h"
 #include "Pictures.h"
 #include "SegmentDisplay.h"
+#include "SpokenTexts.h"
 
 void TMainF::showing() {
     dispatch(&TMainF::FormShow);
@@ -85,6 +86,15 @@ void TMainF::DFWHISTORYClick() {
     processList_.toggle();
     // Showing the list makes it the active window; the calculator takes the keyboard back.
     display_->activateWindowAndFocus();
+    announce(processList_.shownList() != nullptr ? spoken::kTapeOpened : spoken::kTapeClosed);
+}
+
+bool TMainF::focusNextPrevChild(bool next) {
+    THesapIsF* list = processList_.shownList();
+    if (list == nullptr) return QDialog::focusNextPrevChild(next);
+    list->activateWindow();
+    list->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 void TMainF::showHistoryCaption(bool listShown) {

@@ -1,5 +1,6 @@
 #include "MainU.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include "Announcer.h"
 #include "BodyLayout.h"
 #include "CalculatorError.h"
 #include "CaptionLabel.h"
@@ -20,6 +22,7 @@
 #include "Pictures.h"
 #include "Placement.h"
 #include "SegmentDisplay.h"
+#include "SpokenTexts.h"
 
 namespace {
 
@@ -76,6 +79,9 @@ void TMainF::makeControls() {
     logo_->setObjectName(QStringLiteral("Image2"));
     display_ = new SegmentDisplay(this);
     display_->setGeometry(bodylayout::kDisplay);
+    // Screen readers say what the number is, and read it as the engine writes it.
+    display_->setAccessibleName(QString::fromUtf8(spoken::kDisplayName));
+    display_->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
 }
 
 void TMainF::makeKey(const KeyRow& row) {
@@ -164,8 +170,17 @@ void TMainF::AppendTapeLine(const std::string& line) { processList_.appendLine(f
 void TMainF::ClearTape() { processList_.clear(); }
 
 void TMainF::SetMemoryLabel(const std::string& text) {
+    const bool wasShown = !memoryLabel_->text().isEmpty();
     memoryLabel_->setText(fromUtf8(text));
     memoryLabel_->adjustSize();
+    if (text.empty() == wasShown)
+        announce(wasShown ? spoken::kMemoryMarkGone : spoken::kMemoryMarkShown);
+}
+
+void TMainF::announce(const char* notice) {
+    if (!QAccessible::isActive()) return;
+    if (announcer_ == nullptr) announcer_ = new Announcer(this);
+    announcer_->announce(QString::fromUtf8(notice));
 }
 
 void TMainF::SetClipboardText(const std::string& text) {

@@ -11,6 +11,7 @@
 #include "ProcessListKeeper.h"
 #include "SessionState.h"
 
+class Announcer;
 class CaptionLabel;
 class DragLabel;
 class FlatKeyButton;
@@ -103,6 +104,8 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    // Tab moves the focus between the display and the tape while the process list is shown.
+    bool focusNextPrevChild(bool next) override;
     // Watches the window's first exposure after each show: the first activation.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -120,6 +123,7 @@ private:
     void dispatch(void (TMainF::*handler)());
     void showHistoryCaption(bool listShown);
     void showing();
+    void announce(const char* notice);
 
     SessionState& session_;
     CalcEngine engine_;
@@ -130,5 +134,6 @@ private:
     CaptionLabel* captionLabel_ = nullptr;
     LogoImage* logo_ = nullptr;
     SegmentDisplay* display_ = nullptr;
+    Announcer* announcer_ = nullptr;  // made with the first notice a screen reader is there to hear
     bool shownBefore_ = false;
 };

@@ -32,6 +32,10 @@ THesapIsF* ProcessListKeeper::list() {
     return current_;
 }
 
+THesapIsF* ProcessListKeeper::shownList() const {
+    return current_ && current_->isVisible() ? current_.data() : nullptr;
+}
+
 void ProcessListKeeper::toggle() {
     if (THesapIsF* shown = list()) shown->setVisible(!shown->isVisible());
 }

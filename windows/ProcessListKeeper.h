@@ -26,6 +26,8 @@ public:
 
     // The current list, made first if one is due; null after release.
     THesapIsF* list();
+    // The list if it is on the screen, else null.
+    THesapIsF* shownList() const;
     void toggle();
 
     // Docks the list again after the calculator moved or changed size.

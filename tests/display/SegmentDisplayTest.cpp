@@ -2,11 +2,13 @@
 // it passes on keys and swallows mouse presses. Runs on the offscreen platform, at device-pixel
 // ratio 1 and again at 2; the checks are written in logical pixels and hold at both.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
 
 #include <array>
+#include <cmath>
 #include <functional>
 
 #include "DisplayPainter.h"
@@ -106,7 +108,9 @@ private slots:
     void keysGoOnToTheWindow();
     void mousePressesStopAtTheDisplay();
     void setFocusActivatesItsWindow();
-    void accessibleNameFollowsTheText();
+    void isReadAsItsNameAndNumber_data();
+    void isReadAsItsNameAndNumber();
+    void charactersLieInTheirCells();
 };
 
 void SegmentDisplayTest::startsWithTheMainWindowSettings() {
@@ -390,11 +394,80 @@ void SegmentDisplayTest::setFocusActivatesItsWindow() {
     QTRY_VERIFY(display->hasFocus());
 }
 
-void SegmentDisplayTest::accessibleNameFollowsTheText() {
+void SegmentDisplayTest::isReadAsItsNameAndNumber_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<double>("number");  // NaN: none
+
+    const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("named") << "Gösterge" << turkish << "-1.234,5"
+                           << "Gösterge -1.234,5" << -1234.5;
+    QTest::newRow("unnamed, read as its text") << "" << turkish << "12"
+                                               << "12" << 12.0;
+    QTest::newRow("twelve digits with points") << "Gösterge" << turkish << "123.456.789.012"
+                                               << "Gösterge 123.456.789.012" << 123456789012.0;
+    QTest::newRow("exponent") << "" << turkish << "1,5E20"
+                              << "1,5E20" << 1.5e20;
+    QTest::newRow("small exponent") << "" << turkish << "-2,5E-7"
+                                    << "-2,5E-7" << -2.5e-7;
+    QTest::newRow("in the display's own locale") << "" << english << "1,234.5"
+                                                 << "1,234.5" << 1234.5;
+    QTest::newRow("no number") << "" << turkish << "HELP"
+                               << "HELP" << std::nan("");
+}
+
+// A screen reader hears the display's name and the text it shows, reads that text, and reads
+// the number it shows in the display's locale.
+void SegmentDisplayTest::isReadAsItsNameAndNumber() {
+    QFETCH(QString, name);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    QFETCH(QString, spoken);
+    QFETCH(double, number);
+
     SegmentDisplay display;
-    QCOMPARE(display.accessibleName(), QStringLiteral("0"));
-    display.setIndicatorstring(QStringLiteral("-1.234,5"));
-    QCOMPARE(display.accessibleName(), QStringLiteral("-1.234,5"));
+    display.setAccessibleName(name);
+    display.setLocale(locale);
+    display.setIndicatorstring(text);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&display);
+    QVERIFY(read != nullptr);
+    QCOMPARE(read->role(), QAccessible::StaticText);
+    QVERIFY(read->state().focusable);
+    QCOMPARE(read->text(QAccessible::Name), spoken);
+    QAccessibleTextInterface* shown = read->textInterface();
+    QVERIFY(shown != nullptr);
+    QCOMPARE(shown->text(0, shown->characterCount()), text);
+    QVERIFY(read->valueInterface() != nullptr);
+    const double value = read->valueInterface()->currentValue().toDouble();
+    if (std::isnan(number))
+        QVERIFY2(std::isnan(value), qPrintable(QString::number(value)));
+    else
+        QCOMPARE(value, number);
+}
+
+// Each character's rectangle is the cell that shows it; a comma lies in the cell whose point it
+// lights, and a point of a cell gives back the first character shown there.
+void SegmentDisplayTest::charactersLieInTheirCells() {
+    QWidget window;
+    auto* display = new SegmentDisplay(&window);
+    display->move(38, 50);
+    display->setIndicatorstring(QStringLiteral("12,5"));
+    QAccessibleTextInterface* shown =
+        QAccessible::queryAccessibleInterface(display)->textInterface();
+
+    // The main window's cells are 16 x 25 pixels, the first at (4, 4); "12,5" fills the last three.
+    const auto cell = [display](int index) {
+        return QRect(display->mapToGlobal(QPoint(4 + index * 16, 4)), QSize(16, 25));
+    };
+    QCOMPARE(shown->characterRect(0), cell(9));
+    QCOMPARE(shown->characterRect(1), cell(10));
+    QCOMPARE(shown->characterRect(2), cell(10));
+    QCOMPARE(shown->characterRect(3), cell(11));
+    QCOMPARE(shown->offsetAtPoint(cell(10).center()), 1);
+    QCOMPARE(shown->offsetAtPoint(cell(3).center()), -1);
 }
 
 QTEST_MAIN(SegmentDisplayTest)

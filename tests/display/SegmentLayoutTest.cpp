@@ -53,6 +53,10 @@ class SegmentLayoutTest : public QObject {
 private slots:
     void textIntoCells_data();
     void textIntoCells();
+    void eachCharacterLiesInACellShowingIt_data() { textIntoCells_data(); }
+    void eachCharacterLiesInACellShowingIt();
+    void characterCells_data();
+    void characterCells();
     void characterSegments_data();
     void characterSegments();
     void pointLightsSegmentTen();
@@ -104,6 +108,52 @@ void SegmentLayoutTest::textIntoCells() {
     const auto laid = lcd::layOutText(latin1(text), cells);
     QCOMPARE(static_cast<int>(laid.size()), cells);
     QCOMPARE(cellsNotation(laid), shown);
+}
+
+// Over every text of the layout table: a character's cell shows it (a point or comma lights that
+// cell's point), characters keep their order, and once one falls off the end so do the rest.
+void SegmentLayoutTest::eachCharacterLiesInACellShowingIt() {
+    QFETCH(QString, text);
+    QFETCH(int, cells);
+    const std::string characters = latin1(text);
+    const auto laid = lcd::layOutText(characters, cells);
+    const std::vector<int> shownIn = lcd::characterCells(characters, cells);
+    QCOMPARE(shownIn.size(), characters.size());
+    int previous = 0;
+    for (std::size_t i = 0; i < shownIn.size(); ++i) {
+        const int cell = shownIn[i];
+        const QByteArray where = QByteArray::number(static_cast<qulonglong>(i));
+        if (cell < 0) {
+            QVERIFY2(i + 1 == shownIn.size() || shownIn[i + 1] < 0, where);
+            continue;
+        }
+        QVERIFY2(cell >= previous && cell < cells, where);
+        const lcd::Cell& shown = laid[static_cast<std::size_t>(cell)];
+        const char c = characters[i];
+        QVERIFY2(c == '.' || c == ',' ? shown.point : shown.character == c, where);
+        previous = cell;
+    }
+}
+
+void SegmentLayoutTest::characterCells_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cells");
+    QTest::addColumn<QString>("shownIn");  // each character's cell
+
+    QTest::newRow("comma in the cell before it") << "12,5" << 12 << "9 10 10 11";
+    QTest::newRow("second point in a cell of its own") << "1..2" << 12 << "9 9 10 11";
+    QTest::newRow("cut after a point") << "1234,5" << 4 << "0 1 2 3 3 -1";
+    QTest::newRow("cut before a point") << "12345,6" << 4 << "0 1 2 3 -1 -1 -1";
+    QTest::newRow("empty") << "" << 12 << "";
+}
+
+void SegmentLayoutTest::characterCells() {
+    QFETCH(QString, text);
+    QFETCH(int, cells);
+    QFETCH(QString, shownIn);
+    QStringList got;
+    for (const int cell : lcd::characterCells(latin1(text), cells)) got << QString::number(cell);
+    QCOMPARE(got.join(QLatin1Char(' ')), shownIn);
 }
 
 void SegmentLayoutTest::characterSegments_data() {

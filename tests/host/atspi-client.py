@@ -7,9 +7,11 @@
 
 The check finds the 28 keys, the display, the memory label and the process list as a screen reader
 does, presses keys through their press action and clicks them with the mouse (xdotool), compares
-what each gives, and at the end presses the close key. It prints each failure and exits 1 on any.
+what each gives, reads what the events that announce each change carry, and at the end presses the
+close key. It prints each failure and exits 1 on any.
 """
 
+import math
 import subprocess
 import sys
 import time
@@ -20,6 +22,11 @@ from gi.repository import Gio, GLib
 TITLE = "VERDIKON Calculator s1.01"
 LIST_TITLE = "Tüm işlemleri Göster"
 DIVISION_BY_ZERO = "Floating point division by zero."
+# The notices a screen reader hears as the memory mark and the tape come and go.
+MEMORY_MARK_SHOWN = "Hafızada sayı var"
+MEMORY_MARK_GONE = "Hafıza boş"
+TAPE_OPENED = "Tüm işlemler açık"
+TAPE_CLOSED = "Tüm işlemler kapalı"
 # Where the memory label sits in the calculator window.
 MEMORY_LABEL_AT = (211, 125)
 # Object names of the calculator's widgets, which no person should hear.
@@ -177,8 +184,13 @@ class Calculator:
     def tape(self):
         return self.tape_text()[1].split("\n") if self.tape_text()[1] else []
 
+    def shown(self):
+        """The display's text, as its text interface reads it."""
+        text = self.display.queryText()
+        return text.getText(0, text.characterCount)
+
     def state(self):
-        return self.display.name, self.memory_label.name, self.tape()
+        return self.shown(), self.memory_label.name, self.tape()
 
     def press(self, name):
         action = self.keys[name].queryAction()
@@ -231,13 +243,58 @@ def check_fast_presses(calc):
     for name in ("DFW2", "DFW0", "DFW0"):
         calc.press(name)
         time.sleep(0.08)
-    if not wait_until(lambda: calc.display.name == "200", 2):
-        fail(f"2 0 0 pressed 80 ms apart shows '{calc.display.name}', not '200'")
+    if not wait_until(lambda: calc.shown() == "200", 2):
+        fail(f"2 0 0 pressed 80 ms apart shows '{calc.shown()}', not '200'")
 
 
-def check_presses_against_clicks(calc, name_events):
-    """Each keypad key's press leaves what its click leaves, and the display's and memory label's
-    changes are announced."""
+def number(text):
+    """The number a display text shows, read the Turkish way."""
+    return float(text.replace(".", "").replace(",", "."))
+
+
+class Announcements:
+    """What the events that announce changes carry: the text inserted into the display, the value
+    the display has as its value changes (the event that Orca speaks), and the words of each
+    notice as it appears."""
+
+    def __init__(self):
+        self.inserted = []
+        self.values = []
+        self.notices = []
+        pyatspi.Registry.registerEventListener(self.text_inserted, "object:text-changed:insert")
+        pyatspi.Registry.registerEventListener(self.value_changed,
+                                               "object:property-change:accessible-value")
+        pyatspi.Registry.registerEventListener(self.showing, "object:state-changed:showing")
+
+    def text_inserted(self, event):
+        self.inserted.append((event.source, event.any_data))
+
+    def value_changed(self, event):
+        self.values.append((event.source, event.source.queryValue().currentValue))
+
+    def showing(self, event):
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            self.notices.append(event.source.name)
+
+    def clear(self):
+        self.inserted.clear()
+        self.values.clear()
+        self.notices.clear()
+
+    def display_says(self, calc, text):
+        return wait_until(lambda: (calc.display, text) in self.inserted, 1)
+
+    def display_values(self, calc, text):
+        return wait_until(lambda: any(o == calc.display and math.isclose(v, number(text))
+                                      for o, v in self.values), 1)
+
+    def notice_says(self, words):
+        return wait_until(lambda: words in self.notices, 1)
+
+
+def check_presses_against_clicks(calc, announced):
+    """Each keypad key's press leaves what its click leaves, and each change of the display and of
+    the memory mark is announced with its words."""
     missing = set(calc.key_centres) - set(SEQUENCE) - set(WINDOW_KEYS)
     if missing:
         fail(f"the sequence leaves out {sorted(missing)}")
@@ -252,19 +309,26 @@ def check_presses_against_clicks(calc, name_events):
     start_afresh()
     for name in SEQUENCE:
         before = calc.state()
-        name_events.clear()
+        announced.clear()
         calc.press(name)
         pump(0.15)
         after = calc.state()
         pressed.append(after)
-        for obj, what, index in ((calc.display, "display", 0), (calc.memory_label, "memory", 1)):
-            if after[index] != before[index] and \
-                    not wait_until(lambda o=obj: any(e == o for e in name_events), 1):
-                unannounced.append(f"{what} '{before[index]}' -> '{after[index]}' after {name}")
+        if after[0] != before[0] and not announced.display_says(calc, after[0]):
+            unannounced.append(f"display '{before[0]}' -> '{after[0]}' after {name}: the display's"
+                               f" insertions carry {[t for o, t in announced.inserted]}")
+        if after[0] != before[0] and not announced.display_values(calc, after[0]):
+            unannounced.append(f"display '{before[0]}' -> '{after[0]}' after {name}: its value"
+                               f" changes give {[v for o, v in announced.values]}")
+        if bool(after[1]) != bool(before[1]):
+            words = MEMORY_MARK_SHOWN if after[1] else MEMORY_MARK_GONE
+            if not announced.notice_says(words):
+                unannounced.append(f"memory mark '{before[1]}' -> '{after[1]}' after {name}:"
+                                   f" notices {announced.notices}, not '{words}'")
     if pressed[-1][:2] != SEQUENCE_END or pressed[-1][2] != SEQUENCE_TAPE:
         fail(f"pressing the sequence ends with {pressed[-1]}")
     if unannounced:
-        fail("changes no event announced: " + "; ".join(unannounced))
+        fail("changes not announced: " + "; ".join(unannounced))
 
     start_afresh()
     for step, name in enumerate(SEQUENCE):
@@ -275,14 +339,19 @@ def check_presses_against_clicks(calc, name_events):
             return
 
 
-def check_history_key(calc):
-    """The history key's press toggles the process list as its click does."""
+def check_history_key(calc, announced):
+    """The history key's press toggles the process list as its click does, and each opening and
+    closing is announced."""
     for how in ("press", "click", "press", "click"):
         shown = calc.list_shown()
+        announced.clear()
         getattr(calc, how)("DFWHISTORY")
         if not wait_until(lambda: calc.list_shown() != shown, 3):
             fail(f"the history key's {how} left the list {'shown' if shown else 'hidden'}")
             return
+        words = TAPE_CLOSED if shown else TAPE_OPENED
+        if not announced.notice_says(words):
+            fail(f"the history key's {how}: notices {announced.notices}, not '{words}'")
 
 
 def check_error_box(calc):
@@ -313,8 +382,8 @@ def check_error_box(calc):
         return
     for name in ("DFWC", "DFW1", "DFWAARTI", "DFW2", "DFWTOP"):
         calc.press(name)
-    if not wait_until(lambda: calc.display.name == "3", 2):
-        fail(f"after the box, 1 + 2 = shows '{calc.display.name}'")
+    if not wait_until(lambda: calc.shown() == "3", 2):
+        fail(f"after the box, 1 + 2 = shows '{calc.shown()}'")
 
 
 def check(pid, window):
@@ -322,15 +391,13 @@ def check(pid, window):
     for line in sys.stdin:
         name, x, y = line.split()
         key_centres[name] = (int(x), int(y))
-    name_events = []
-    pyatspi.Registry.registerEventListener(lambda e: name_events.append(e.source),
-                                           "object:property-change:accessible-name")
+    announced = Announcements()
     pump(0.3)
     calc = Calculator(pid, window, key_centres)
     check_names(calc)
     check_fast_presses(calc)
-    check_presses_against_clicks(calc, name_events)
-    check_history_key(calc)
+    check_presses_against_clicks(calc, announced)
+    check_history_key(calc, announced)
     check_error_box(calc)
     # Last, the close key, whose end of the program the scenario sees.
     calc.press("DFWAOLButton1")

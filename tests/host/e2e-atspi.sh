@@ -1,35 +1,26 @@
 #!/usr/bin/env bash
 # A screen reader works the calculator through AT-SPI, the desktop's accessibility bus: the 28 keys
 # are named push buttons whose press runs what their click runs, however close together the
-# presses come; the display's and the memory label's changes are announced; the windows and the
-# tape are named for people and the tape reads line by line; the error box reads and answers; the
-# close key's press ends the program cleanly. atspi-client.py is the screen reader.
+# presses come; each change of the display is announced with its new text, the memory mark's and
+# the tape's comings and goings with their notices; the windows and the tape are named for people
+# and the tape reads line by line; the error box reads and answers; the close key's press ends
+# the program cleanly. atspi-client.py is the screen reader (Orca itself: e2e-orca.sh).
 #
 # The scenario runs on a session bus of its own, set up as a desktop session sets it up: the
 # accessibility bus is launched at once (the desktop's autostart entry), and the screen reader
 # says it runs before the calculator starts, as a screen reader started at login does. Qt's bridge
 # reads that switch when the calculator starts.
-if [ -z "${VERDIKON_ATSPI_SESSION:-}" ]; then
-  command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session is missing" >&2; exit 1; }
-  VERDIKON_ATSPI_SESSION=1 exec dbus-run-session -- "$0" "$@"
-fi
+OWN_SESSION_BUS=1
 # shellcheck source=tests/x11/desktop-lib.sh
 source "$(dirname "$0")/../x11/desktop-lib.sh"
 
 # The Debian bindings live in the system's own Python.
 readonly PYTHON=/usr/bin/python3
-readonly LAUNCHER=/usr/libexec/at-spi-bus-launcher
 readonly CLIENT=$(dirname "$0")/atspi-client.py
-[ -x "$LAUNCHER" ] || fail "$LAUNCHER is missing (at-spi2-core)"
 "$PYTHON" -c 'import pyatspi' 2>"$work/pyatspi.log" || fail "pyatspi is missing (python3-pyatspi)"
 
-"$LAUNCHER" --launch-immediately >"$work/launcher.log" 2>&1 &
-launcher=$!
-trap 'kill $launcher 2>/dev/null || true; cleanup' EXIT
-accessibility_bus_up() {
-  "$PYTHON" "$CLIENT" enable 2>"$work/enable.log"
-}
-wait_for accessibility_bus_up || fail "the accessibility bus did not come up"
+start_accessibility_bus
+"$PYTHON" "$CLIENT" enable 2>"$work/enable.log" || fail "the screen reader could not say it runs"
 
 start_calculator
 wait_for_list "at the start"

@@ -1,7 +1,7 @@
 // The calculator window on the offscreen platform: its controls where the design puts them, each
 // key running its operation, the engine's outputs reaching display, tape and clipboard, a copy the
-// clipboard does not keep, the drag surface, the close and history keys, Esc, and errors from a
-// key.
+// clipboard does not keep, the drag surface, the close and history keys, Esc, Tab between the
+// display and the tape, and errors from a key.
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,6 +17,7 @@
 #include "CaptionDrawing.h"
 #include "FlatKeyButton.h"
 #include "Fonts.h"
+#include "HesapIsU.h"
 #include "MainU.h"
 #include "SegmentDisplay.h"
 #include "SkinShape.h"
@@ -87,6 +88,8 @@ private slots:
     void escapeAndEnterDoNotClose();
     void closeKeyClosesTheWindow();
     void historyKeyTogglesItsCaption();
+    void tabGoesToTheShownTapeAndBack_data();
+    void tabGoesToTheShownTapeAndBack();
     void errorFromAKeyIsShownAndTheCalculatorGoesOn();
 };
 
@@ -410,6 +413,37 @@ void MainWindowTest::historyKeyTogglesItsCaption() {
     fixture.click(QStringLiteral("DFWHISTORY"));
     QCOMPARE(history->text(), QStringLiteral("^"));
     QVERIFY(showsCaption(*history, history->text(), row));
+}
+
+void MainWindowTest::tabGoesToTheShownTapeAndBack_data() {
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Tab") << Qt::KeyboardModifiers();
+    QTest::newRow("Shift+Tab") << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+// The tape is the one control besides the display that a screen reader can read: Tab moves the
+// keyboard between the two while the process list is shown, and the display keeps it while not.
+void MainWindowTest::tabGoesToTheShownTapeAndBack() {
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    WindowFixture fixture;
+    SegmentDisplay* display = fixture.window->display();
+    QTRY_COMPARE(QApplication::focusWidget(), display);
+    QTest::keyClick(display, Qt::Key_Tab, modifiers);
+    QCOMPARE(QApplication::focusWidget(), display);
+
+    fixture.click(QStringLiteral("DFWHISTORY"));
+    THesapIsF* list = fixture.session.HesapIsF;
+    QVERIFY(list != nullptr && list->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), fixture.window.get());
+    QTest::keyClick(display, Qt::Key_Tab, modifiers);
+    QTRY_COMPARE(QApplication::activeWindow(), list);
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr &&
+                QApplication::focusWidget()->window() == list);
+    QCOMPARE(fixture.shown(), QStringLiteral("0"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+    QTRY_COMPARE(QApplication::activeWindow(), fixture.window.get());
+    QTRY_COMPARE(QApplication::focusWidget(), display);
 }
 
 void MainWindowTest::errorFromAKeyIsShownAndTheCalculatorGoesOn() {

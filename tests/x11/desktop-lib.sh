@@ -8,14 +8,25 @@
 #   VERDIKON_SHOW_CALCULATOR  show-calculator, whose --print-keys names each key and its centre
 #   VERDIKON_RENDER_DISPLAY   render-display, which draws the display's picture of a text
 #   VERDIKON_MESSAGEBOX_SPY   preloaded into PROGRAM to log the texts of its message boxes
+#
+# A scenario that sets OWN_SESSION_BUS=1 before sourcing the library runs on a session bus of its
+# own, as a desktop session sets one up: the library starts the script again under
+# dbus-run-session, and start_accessibility_bus brings up the desktop's accessibility bus on it.
 set -euo pipefail
 
 [ -n "${DISPLAY:-}" ] || { echo "SKIP: no X display"; exit 77; }
+
+if [ "${OWN_SESSION_BUS:-}" = 1 ] && [ -z "${VERDIKON_OWN_SESSION_BUS:-}" ]; then
+  command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session is missing" >&2; exit 1; }
+  VERDIKON_OWN_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
 
 readonly TITLE='VERDIKON Calculator s1.01'
 readonly PROGRAM=${1:?usage: $0 PROGRAM}
 work=$(mktemp -d)
 calc_pid=
+# Processes a scenario started beside the program (buses, a screen reader), ended with it.
+helper_pids=()
 # Device pixels to a pixel of the calculator's design: a scenario on a screen of device-pixel
 # ratio 2 sets 2, and the windows' sizes, the keys' centres and the display's picture follow.
 SCALE=1
@@ -41,6 +52,8 @@ fail() {
 
 cleanup() {
   [ -n "$calc_pid" ] && kill "$calc_pid" 2>/dev/null || true
+  local pid
+  for pid in "${helper_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -69,6 +82,21 @@ wait_for_tenths() {
   shift
   for _ in $(seq 1 "$tenths"); do "$@" && return 0; sleep 0.1; done
   return 1
+}
+
+# Brings up the desktop's accessibility bus on the scenario's own session bus (OWN_SESSION_BUS), as
+# the desktop's autostart entry does at login, and waits until it answers.
+start_accessibility_bus() {
+  local launcher=/usr/libexec/at-spi-bus-launcher
+  [ -x "$launcher" ] || fail "$launcher is missing (at-spi2-core)"
+  [ -n "${VERDIKON_OWN_SESSION_BUS:-}" ] || fail "the scenario has no session bus of its own"
+  "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
+  helper_pids+=($!)
+  accessibility_bus_up() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+      >/dev/null 2>&1
+  }
+  wait_for accessibility_bus_up || fail "the accessibility bus did not come up"
 }
 
 # Starts PROGRAM and sets CALC to its calculator window once that is on the screen, which it must
