@@ -61,16 +61,18 @@ std::optional<char> keyCharacter(const QKeyEvent& event) {
     return character;
 }
 
-void runKeyCodeMap(const QKeyEvent& event, const RunKey& run) {
+std::optional<KeyId> keyCodeMapKey(const QKeyEvent& event) {
     for (const KeyCodeRow& row : kKeyCodeMap) {
-        if (rowMatches(row, event)) run(row.key);
+        if (rowMatches(row, event)) return row.key;
     }
+    return std::nullopt;
 }
 
-void runCharacterMap(const QKeyEvent& event, const RunKey& run) {
+std::optional<KeyId> characterMapKey(const QKeyEvent& event) {
     const std::optional<char> character = keyCharacter(event);
-    if (!character) return;
+    if (!character) return std::nullopt;
     for (const CharacterRow& row : kCharacterMap) {
-        if (row.character == *character) run(row.key);
+        if (row.character == *character) return row.key;
     }
+    return std::nullopt;
 }

@@ -3,7 +3,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <optional>
 
 #include "KeyLayout.h"
@@ -52,8 +51,6 @@ inline constexpr std::array<KeyCodeRow, 7> kKeyCodeMap{{
 // The one 8-bit character a key press produces for the character map, if any.
 std::optional<char> keyCharacter(const QKeyEvent& event);
 
-using RunKey = std::function<void(KeyId)>;
-
-// Calls `run` once for every row that matches, in the table's order.
-void runKeyCodeMap(const QKeyEvent& event, const RunKey& run);
-void runCharacterMap(const QKeyEvent& event, const RunKey& run);
+// The key the first matching row names, if any: no two rows of a table match one key press.
+std::optional<KeyId> keyCodeMapKey(const QKeyEvent& event);
+std::optional<KeyId> characterMapKey(const QKeyEvent& event);

@@ -1,50 +1,68 @@
 #include "MainU.h"
 
-#include <QAccessible>
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QMimeData>
-#include <QPointer>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QShowEvent>
+#include <QTimer>
 #include <QWindow>
 
-#include "Announcer.h"
-#include "BodyLayout.h"
-#include "CalculatorError.h"
-#include "CaptionLabel.h"
-#include "DragLabel.h"
+#include "AgentGreeting.h"
 #include "ErrorHandler.h"
 #include "FlatKeyButton.h"
-#include "Fonts.h"
-#include "ImageForm.h"
-#include "LogoImage.h"
-#include "Pictures.h"
+#include "KeyboardMap.h"
 #include "Placement.h"
 #include "SegmentDisplay.h"
 #include "SpokenTexts.h"
 
 namespace {
 
-const QColor kAqua{0x00, 0xFF, 0xFF};
+struct KeyBinding {
+    KeyId id;
+    void (TMainF::*click)();
+};
 
-QString fromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+// clang-format off
+constexpr std::array<KeyBinding, kKeyCount> kClickHandlers{{
+    {KeyId::DFWHISTORY, &TMainF::DFWHISTORYClick},
+    {KeyId::DFWAOLButton1, &TMainF::DFWAOLButton1Click},
+    {KeyId::DFW7, &TMainF::DFW7Click},
+    {KeyId::DFW4, &TMainF::DFW4Click},
+    {KeyId::DFW1, &TMainF::DFW1Click},
+    {KeyId::DFWCIFT0, &TMainF::DFWCIFT0Click},
+    {KeyId::DFW2, &TMainF::DFW2Click},
+    {KeyId::DFW5, &TMainF::DFW5Click},
+    {KeyId::DFW8, &TMainF::DFW8Click},
+    {KeyId::DFW9, &TMainF::DFW9Click},
+    {KeyId::DFW6, &TMainF::DFW6Click},
+    {KeyId::DFWNOKTA, &TMainF::DFWNOKTAClick},
+    {KeyId::DFW3, &TMainF::DFW3Click},
+    {KeyId::DFWYUZDE, &TMainF::DFWYUZDEClick},
+    {KeyId::DFWKARE, &TMainF::DFWKAREClick},
+    {KeyId::DFWBOLU, &TMainF::DFWBOLUClick},
+    {KeyId::DFWCARPI, &TMainF::DFWCARPIClick},
+    {KeyId::DFWTOP, &TMainF::DFWTOPClick},
+    {KeyId::DFWEKSI, &TMainF::DFWEKSIClick},
+    {KeyId::DFWAARTI, &TMainF::DFWAARTIClick},
+    {KeyId::DFWSIL, &TMainF::DFWSILClick},
+    {KeyId::DFWMC, &TMainF::DFWMCClick},
+    {KeyId::DFWMR, &TMainF::DFWMRClick},
+    {KeyId::DFWM2, &TMainF::DFWM2Click},
+    {KeyId::DFWM1, &TMainF::DFWM1Click},
+    {KeyId::DFW0, &TMainF::DFW0Click},
+    {KeyId::DFWC, &TMainF::DFWCClick},
+    {KeyId::DFWCE, &TMainF::DFWCEClick},
+}};
+// clang-format on
+
+// A key added to the layout without a handler here, or a handler bound out of place, does not
+// compile (a missing row leaves an element of id 0 at the end).
+constexpr bool bindsEveryKeyInLayoutOrder() {
+    for (std::size_t i = 0; i < kKeyCount; ++i) {
+        if (kClickHandlers[i].id != static_cast<KeyId>(i)) return false;
+    }
+    return true;
 }
-
-// The labels' design face, bold.
-QFont labelFont(int pixelSize) { return designFont(QStringLiteral("MS Sans Serif"), pixelSize); }
-
-// A transparent label in the labels' face in aqua.
-QLabel* makeAquaLabel(QWidget* parent, const char* name, int pixelSize) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(labelFont(pixelSize));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, kAqua);
-    label->setPalette(palette);
-    return label;
-}
+static_assert(bindsEveryKeyInLayoutOrder(), "every key of the layout has its click handler");
 
 }  // namespace
 
@@ -52,83 +70,86 @@ TMainF::TMainF(SessionState& session, QWidget* parent)
     // A plain window rather than a dialog, so that task bars list it.
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint),
       session_(session),
-      engine_(session.calc, *this),
-      processList_(*this, *this, session.HesapIsF) {
-    installFontSubstitutions();
+      view_(*this),
+      processList_(*this, *this, session.HesapIsF),
+      output_(*this, view_, processList_),
+      engine_(session.calc, output_) {
     setObjectName(QStringLiteral("MainF"));
     // The window has no title bar, but task bars list it by its title.
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
-    setFixedSize(bodylayout::kClientSize);
     // Hints show even while the display of this window holds the focus.
     setAttribute(Qt::WA_AlwaysShowToolTips);
-    makeControls();
-    skin_->shapeWindow(*this, builtSkinShape());
-    connect(&processList_, &ProcessListKeeper::shownChanged, this, &TMainF::showHistoryCaption);
+    for (const KeyRow& row : kKeyLayout)
+        connect(&view_.key(row.id), &QAbstractButton::clicked, this,
+                [this, id = row.id] { runKey(id); });
+    // The key tells the truth whoever showed or hid the list, the window manager included.
+    connect(&processList_, &ProcessListKeeper::shownChanged, this,
+            [this](bool shown) { view_.showHistoryCaption(shown); });
 }
 
 TMainF::~TMainF() = default;
 
-void TMainF::makeControls() {
-    skin_ = new ImageForm(this, builtPicture(Picture::Skin));
-    dragSurface_ = new DragLabel(this);
-    dragSurface_->setObjectName(QStringLiteral("Label2"));
-    dragSurface_->setGeometry(rect());
-    for (const KeyRow& row : kKeyLayout) makeKey(row);
-    makeLabels();
-    logo_ = new LogoImage(this, bodylayout::kLogo, builtPicture(Picture::Logo));
-    logo_->setObjectName(QStringLiteral("Image2"));
-    display_ = new SegmentDisplay(this);
-    display_->setGeometry(bodylayout::kDisplay);
-    // Screen readers say what the number is, and read it as the engine writes it.
-    display_->setAccessibleName(QString::fromUtf8(spoken::kDisplayName));
-    display_->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
-}
-
-void TMainF::makeKey(const KeyRow& row) {
-    auto* button = new FlatKeyButton(this);
-    button->setObjectName(QString::fromLatin1(row.objectName));
-    button->setGeometry(row.geometry);
-    button->setCaption(QString::fromUtf8(row.caption), keyCaptionPicture(row.id));
-    button->setColor(QColor::fromRgb(row.color));
-    button->setRaiseColor(QColor::fromRgb(row.raiseColor));
-    button->setToolTip(QString::fromUtf8(row.hint));
-    button->setAccessibleName(QString::fromUtf8(row.accessibleName));
-    connect(button, &QAbstractButton::clicked, this, [this, id = row.id] { runKey(id); });
-}
-
-void TMainF::makeLabels() {
-    memoryLabel_ = makeAquaLabel(this, "Label1", 13);  // 10 points
-    // Empty until the memory holds a value, when SetMemoryLabel sizes it to its text. Sized by
-    // hand here: measuring an empty text would load the font database before the window is up.
-    memoryLabel_->setGeometry(QRect(bodylayout::kMemoryLabel, QSize()));
-    captionLabel_ = new CaptionLabel(this);
-    captionLabel_->setObjectName(QStringLiteral("LabelCAP"));
-    captionLabel_->setGeometry(bodylayout::kCaption);
-    // The form's own caption, which the component replaces before the window is shown.
-    captionLabel_->showCaption(QString::fromLatin1(captiondesign::kText), labelFont(16), kAqua);
-}
-
 void TMainF::showCaption(const QString& text, const QFont& font, const QColor& color) {
-    // The caption the program shows comes as the build's picture of it; any other is drawn.
-    const bool drawnByTheBuild = text == QLatin1String(captiondesign::kText) &&
-                                 font == captiondesign::font() &&
-                                 color == QColor::fromRgba(captiondesign::kColor);
-    captionLabel_->showCaption(text, font, color,
-                               drawnByTheBuild ? builtPicture(Picture::Caption) : DprPicture());
+    view_.showCaption(text, font, color);
 }
 
-QLabel* TMainF::captionLabel() const { return captionLabel_; }
-
-FlatKeyButton* TMainF::key(const QString& objectName) const {
-    return findChild<FlatKeyButton*>(objectName, Qt::FindDirectChildrenOnly);
-}
-
-FlatKeyButton* TMainF::key(KeyId id) const {
-    return key(QString::fromLatin1(keyRow(id).objectName));
-}
+void TMainF::runKey(KeyId id) { dispatch(kClickHandlers[keyIndex(id)].click); }
 
 void TMainF::dispatch(void (TMainF::*handler)()) {
     runGuarded(this, [this, handler] { (this->*handler)(); });
+}
+
+void TMainF::DFW0Click() { engine_.HarfCevir("0"); }
+void TMainF::DFW1Click() { engine_.HarfCevir("1"); }
+void TMainF::DFW2Click() { engine_.HarfCevir("2"); }
+void TMainF::DFW3Click() { engine_.HarfCevir("3"); }
+void TMainF::DFW4Click() { engine_.HarfCevir("4"); }
+void TMainF::DFW5Click() { engine_.HarfCevir("5"); }
+void TMainF::DFW6Click() { engine_.HarfCevir("6"); }
+void TMainF::DFW7Click() { engine_.HarfCevir("7"); }
+void TMainF::DFW8Click() { engine_.HarfCevir("8"); }
+void TMainF::DFW9Click() { engine_.HarfCevir("9"); }
+void TMainF::DFWCIFT0Click() { engine_.HarfCevir("00"); }
+void TMainF::DFWNOKTAClick() { engine_.DecimalComma(); }
+void TMainF::DFWSILClick() { engine_.Backspace(); }
+void TMainF::DFWCEClick() { engine_.ClearEntry(); }
+void TMainF::DFWCClick() { engine_.ClearAll(); }
+void TMainF::DFWAARTIClick() { engine_.OperatorKey('+'); }
+void TMainF::DFWEKSIClick() { engine_.OperatorKey('-'); }
+void TMainF::DFWCARPIClick() { engine_.OperatorKey('*'); }
+void TMainF::DFWBOLUClick() { engine_.OperatorKey('/'); }
+void TMainF::DFWTOPClick() { engine_.Equals(); }
+void TMainF::DFWYUZDEClick() { engine_.Percent(); }
+void TMainF::DFWKAREClick() { engine_.SquareRoot(); }
+void TMainF::DFWM1Click() { engine_.MemoryAdd(); }
+void TMainF::DFWM2Click() { engine_.MemorySubtract(); }
+void TMainF::DFWMRClick() { engine_.MemoryRecall(); }
+void TMainF::DFWMCClick() { engine_.MemoryClear(); }
+void TMainF::DFWAOLButton1Click() { close(); }
+
+void TMainF::DFWHISTORYClick() {
+    processList_.toggle();
+    // Showing the list makes it the active window; the calculator takes the keyboard back.
+    view_.display().activateWindowAndFocus();
+    output_.announce(processList_.shownList() != nullptr ? spoken::kTapeOpened
+                                                         : spoken::kTapeClosed);
+}
+
+void TMainF::FormKeyDown(QKeyEvent* event) {
+    if (const std::optional<KeyId> id = keyCodeMapKey(*event)) runKey(*id);
+}
+
+void TMainF::FormKeyPress(QKeyEvent* event) {
+    if (const std::optional<KeyId> id = characterMapKey(*event)) runKey(*id);
+}
+
+void TMainF::keyPressEvent(QKeyEvent* event) {
+    // The display, which holds the focus, has no use for keys, so every key ends up here.
+    FormKeyDown(event);
+    FormKeyPress(event);
+    // The dialog's own keys must not act: Esc is the calculator's C key and never closes the
+    // window, and Enter is its "=" key.
+    event->accept();
 }
 
 void TMainF::showEvent(QShowEvent* event) {
@@ -159,72 +180,79 @@ void TMainF::centreOnPrimaryScreen() {
         move(*place);
 }
 
-void TMainF::ShowText(const std::string& text) { display_->setIndicatorstring(fromUtf8(text)); }
-
-void TMainF::FocusDisplay() { display_->activateWindowAndFocus(); }
-
-QStringList TMainF::tapeLines() const { return processList_.lines(); }
-
-void TMainF::AppendTapeLine(const std::string& line) { processList_.appendLine(fromUtf8(line)); }
-
-void TMainF::ClearTape() { processList_.clear(); }
-
-void TMainF::SetMemoryLabel(const std::string& text) {
-    const bool wasShown = !memoryLabel_->text().isEmpty();
-    memoryLabel_->setText(fromUtf8(text));
-    memoryLabel_->adjustSize();
-    if (text.empty() == wasShown)
-        announce(wasShown ? spoken::kMemoryMarkGone : spoken::kMemoryMarkShown);
+void TMainF::showing() {
+    dispatch(&TMainF::FormShow);
+    // The first activation opens the list and greets. It comes as soon as the window is on the
+    // screen, before its first paint: the window manager's own activation follows only after a
+    // round of its work, and the list, a window of its own, then needs another round before it
+    // is up. The window manager's activation finds the first one done.
+    if (QWindow* shownIn = windowHandle()) shownIn->installEventFilter(this);
+    // A window manager gives the keyboard to a window it maps; without one nobody does, so ask
+    // for it once the window is up.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && !isActiveWindow()) activateWindow();
+    });
 }
 
-void TMainF::announce(const char* notice) {
-    if (!QAccessible::isActive()) return;
-    if (announcer_ == nullptr) announcer_ = new Announcer(this);
-    announcer_->announce(QString::fromUtf8(notice));
+bool TMainF::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        if (isVisible()) dispatch(&TMainF::FormActivate);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
-void TMainF::SetClipboardText(const std::string& text) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (clipboard == nullptr) throw CalculatorError(ErrorText::ClipboardBusy);
-    // The clipboard owns the copy once it has it, and deletes it when it takes other data.
-    const QPointer<QMimeData> copy = new QMimeData;
-    copy->setText(fromUtf8(text));
-    clipboard->setMimeData(copy, QClipboard::Clipboard);
-    // Qt does not say whether the copy went through. Under X11 the server refuses it when another
-    // client has taken the clipboard since our last event, and Qt only prints a warning;
-    // ownsClipboard() is true even then, and on the offscreen platform it is false though the
-    // copy is kept. The clipboard hands back the very data it was given only while it holds our
-    // copy (under X11 after asking the server who owns the clipboard). Data anyone else holds is
-    // not read: that would wait on the other program.
-    if (copy.isNull() || clipboard->mimeData(QClipboard::Clipboard) != copy.data())
-        throw CalculatorError(ErrorText::ClipboardBusy);
+bool TMainF::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) dispatch(&TMainF::FormActivate);
+    return QDialog::event(event);
 }
 
-void TMainF::DFW0Click() { engine_.HarfCevir("0"); }
-void TMainF::DFW1Click() { engine_.HarfCevir("1"); }
-void TMainF::DFW2Click() { engine_.HarfCevir("2"); }
-void TMainF::DFW3Click() { engine_.HarfCevir("3"); }
-void TMainF::DFW4Click() { engine_.HarfCevir("4"); }
-void TMainF::DFW5Click() { engine_.HarfCevir("5"); }
-void TMainF::DFW6Click() { engine_.HarfCevir("6"); }
-void TMainF::DFW7Click() { engine_.HarfCevir("7"); }
-void TMainF::DFW8Click() { engine_.HarfCevir("8"); }
-void TMainF::DFW9Click() { engine_.HarfCevir("9"); }
-void TMainF::DFWCIFT0Click() { engine_.HarfCevir("00"); }
-void TMainF::DFWNOKTAClick() { engine_.DecimalComma(); }
-void TMainF::DFWSILClick() { engine_.Backspace(); }
-void TMainF::DFWCEClick() { engine_.ClearEntry(); }
-void TMainF::DFWCClick() { engine_.ClearAll(); }
-void TMainF::DFWAARTIClick() { engine_.OperatorKey('+'); }
-void TMainF::DFWEKSIClick() { engine_.OperatorKey('-'); }
-void TMainF::DFWCARPIClick() { engine_.OperatorKey('*'); }
-void TMainF::DFWBOLUClick() { engine_.OperatorKey('/'); }
-void TMainF::DFWTOPClick() { engine_.Equals(); }
-void TMainF::DFWYUZDEClick() { engine_.Percent(); }
-void TMainF::DFWKAREClick() { engine_.SquareRoot(); }
-void TMainF::DFWM1Click() { engine_.MemoryAdd(); }
-void TMainF::DFWM2Click() { engine_.MemorySubtract(); }
-void TMainF::DFWMRClick() { engine_.MemoryRecall(); }
-void TMainF::DFWMCClick() { engine_.MemoryClear(); }
+void TMainF::closeEvent(QCloseEvent* event) {
+    FormClose();
+    QDialog::closeEvent(event);
+}
 
-void TMainF::DFWAOLButton1Click() { close(); }
+void TMainF::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    FormResize();
+}
+
+void TMainF::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    processList_.followMove();
+}
+
+void TMainF::FormShow() {
+    engine_.ResetCells();
+    view_.showRadicalCaption();
+    processList_.renew();
+    view_.showHistoryCaption(false);
+    session_.FirstActivation = true;
+}
+
+void TMainF::FormActivate() {
+    if (!session_.FirstActivation) return;
+    // Cleared first: opening the list activates it and then this window again, and that nested
+    // activation must find the flag cleared.
+    session_.FirstActivation = false;
+    processList_.list();
+    if (session_.ShowProcessList) DFWHISTORYClick();
+    if (session_.AgentEnabled && session_.AgentCharacter)
+        greetWithAgent(*session_.AgentCharacter, frameGeometry().topLeft());
+}
+
+void TMainF::FormClose() {
+    processList_.release();
+    view_.showHistoryCaption(false);
+}
+
+void TMainF::FormResize() { processList_.followResize(); }
+
+bool TMainF::focusNextPrevChild(bool next) {
+    THesapIsF* list = processList_.shownList();
+    if (list == nullptr) return QDialog::focusNextPrevChild(next);
+    list->activateWindow();
+    list->setFocus(Qt::TabFocusReason);
+    return true;
+}

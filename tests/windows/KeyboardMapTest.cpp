@@ -21,9 +21,8 @@ private slots:
 
         const QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
         QStringList ran;
-        const auto record = [&ran](KeyId id) { ran << keyRow(id).objectName; };
-        runKeyCodeMap(event, record);
-        runCharacterMap(event, record);
+        for (const std::optional<KeyId> id : {keyCodeMapKey(event), characterMapKey(event)})
+            if (id) ran << keyRow(*id).objectName;
         QCOMPARE(ran, keys);
     }
 
