@@ -1,6 +1,8 @@
 #include "MainU.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QShowEvent>
 #include <QTimer>
@@ -10,6 +12,7 @@
 #include "ErrorHandler.h"
 #include "FlatKeyButton.h"
 #include "KeyboardMap.h"
+#include "Pictures.h"
 #include "Placement.h"
 #include "SegmentDisplay.h"
 #include "SpokenTexts.h"
@@ -187,11 +190,16 @@ void TMainF::showing() {
     // round of its work, and the list, a window of its own, then needs another round before it
     // is up. The window manager's activation finds the first one done.
     if (QWindow* shownIn = windowHandle()) shownIn->installEventFilter(this);
+    // After the map request, from the event loop, while the window manager puts the window up.
+    QTimer::singleShot(0, this, &TMainF::afterTheMap);
+}
+
+void TMainF::afterTheMap() {
+    // The icon, which the window manager and task bars read from the window.
+    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(builtIcon())));
     // A window manager gives the keyboard to a window it maps; without one nobody does, so ask
     // for it once the window is up.
-    QTimer::singleShot(0, this, [this] {
-        if (isVisible() && !isActiveWindow()) activateWindow();
-    });
+    if (isVisible() && !isActiveWindow()) activateWindow();
 }
 
 bool TMainF::eventFilter(QObject* watched, QEvent* event) {

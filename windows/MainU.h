@@ -95,6 +95,7 @@ private:
     void showAsPlainWindow();
     void dispatch(void (TMainF::*handler)());
     void showing();
+    void afterTheMap();
 
     SessionState& session_;
     CalculatorView view_;
