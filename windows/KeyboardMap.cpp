@@ -76,3 +76,11 @@ std::optional<KeyId> characterMapKey(const QKeyEvent& event) {
     }
     return std::nullopt;
 }
+
+bool isPasteKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers held = event.modifiers() & ~Qt::KeypadModifier;
+    for (const PasteKeyRow& row : kPasteKeys) {
+        if (event.key() == row.qtKey && held == row.modifiers) return true;
+    }
+    return false;
+}

@@ -1,5 +1,6 @@
 #include "MainU.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -139,7 +140,16 @@ void TMainF::DFWHISTORYClick() {
 }
 
 void TMainF::FormKeyDown(QKeyEvent* event) {
-    if (const std::optional<KeyId> id = keyCodeMapKey(*event)) runKey(*id);
+    if (const std::optional<KeyId> id = keyCodeMapKey(*event))
+        runKey(*id);
+    else if (isPasteKey(*event))
+        dispatch(&TMainF::pasteClipboard);
+}
+
+void TMainF::pasteClipboard() {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString text = clipboard != nullptr ? clipboard->text(QClipboard::Clipboard) : QString();
+    engine_.PasteEntry(text.toStdString());
 }
 
 void TMainF::FormKeyPress(QKeyEvent* event) {

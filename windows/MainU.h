@@ -65,8 +65,8 @@ public slots:
     void DFWHISTORYClick();
     void DFWAOLButton1Click();
 
-    // The keyboard map: key codes with Ctrl, then the characters keys produce. The process list
-    // hands its keys to these as well.
+    // The keyboard map: key codes with Ctrl (and the paste keys, which enter the clipboard's
+    // number), then the characters keys produce. The process list hands its keys to these as well.
     void FormKeyDown(QKeyEvent* event) override;
     void FormKeyPress(QKeyEvent* event) override;
 
@@ -95,6 +95,7 @@ private:
     void showAsPlainWindow();
     void dispatch(void (TMainF::*handler)());
     void showing();
+    void pasteClipboard();
     void afterTheMap();
 
     SessionState& session_;

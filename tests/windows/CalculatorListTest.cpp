@@ -2,6 +2,7 @@
 // docking, the history key, the tape, the keyboard in both windows and the agent greeting.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -16,6 +17,7 @@
 #include <utility>
 
 #include "CalculatorFixture.h"
+#include "ErrorHandler.h"
 #include "FakeCharacter.h"
 #include "FlatKeyButton.h"
 #include "Fonts.h"
@@ -257,6 +259,60 @@ private slots:
         QCOMPARE(typed.state(), clicked.state());
         // Every handler leaves its own mark on the busy state: a key that should act, did.
         QCOMPARE(typed.state() == before, keys.isEmpty());
+    }
+
+    // Ctrl+V and Shift+Insert, in the calculator or in its list, enter the clipboard's number as
+    // typing it would; a text that is no number enters nothing and says so under the title.
+    void pasteKeysEnterTheClipboardsNumber_data() {
+        QTest::addColumn<bool>("inTheList");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("error");
+        const int v = Qt::Key_V;
+        const int insert = Qt::Key_Insert;
+        const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+        const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+        QTest::newRow("ctrl+v in the calculator") << false << v << ctrl << "15"
+                                                  << "15"
+                                                  << "";
+        QTest::newRow("shift+insert in the calculator") << false << insert << shift << " -12,5 "
+                                                        << "-12,5"
+                                                        << "";
+        QTest::newRow("ctrl+v in the list") << true << v << ctrl << "1.234"
+                                            << "1.234"
+                                            << "";
+        QTest::newRow("shift+insert in the list") << true << insert << shift << "0,5"
+                                                  << "0,5"
+                                                  << "";
+        QTest::newRow("text") << false << v << ctrl << "abc"
+                              << "45" << QString::fromUtf8("Panodaki metin bir sayı değil.");
+        QTest::newRow("empty, in the list") << true << insert << shift << ""
+                                            << "45" << QString::fromUtf8("Pano boş.");
+    }
+    void pasteKeysEnterTheClipboardsNumber() {
+        QFETCH(bool, inTheList);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, shown);
+        QFETCH(QString, error);
+
+        Calculator calc;
+        calc.show();
+        if (inTheList) calc.click("DFWHISTORY");
+        calc.click(kBusy);
+        QGuiApplication::clipboard()->setText(clipboard);
+        testkit::MessageBoxWatcher watcher;
+        QWidget* target =
+            inTheList ? static_cast<QWidget*>(calc.memo()) : testkit::displayOf(*calc.window);
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(target, &event);
+        QCOMPARE(calc.shown(), shown);
+        QCOMPARE(watcher.texts(), error.isEmpty() ? QStringList() : QStringList{error});
+        for (const testkit::MessageBoxWatcher::Seen& box : watcher.seen)
+            QCOMPARE(box.title, QString::fromUtf8(kApplicationTitle));
     }
 
     void errorFromTheKeyboardIsShownAndTheCalculatorGoesOn() {
