@@ -166,15 +166,48 @@ void TMainF::keyPressEvent(QKeyEvent* event) {
 }
 
 void TMainF::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) {
-        showing();
-        showAsPlainWindow();
-    }
+    // Qt's own show of a window it maps again (a spontaneous show) is no new show.
+    if (!event->spontaneous()) showing();
+    QDialog::showEvent(event);
+}
+
+// "When", in one place: each show of the window runs three steps. Before the map: what the
+// window must hold the moment it is on the screen. At the first exposure, the moment the window
+// is first on the screen and before its first paint: the first activation (FormActivate), once
+// per show, however often the window manager activates the window later. The window manager's
+// own activation would come only after a round of its work, and the list, a window of its own,
+// would then need another round before it is up. After the map, from the event loop while the
+// window manager puts the window up: what the window manager reads from the window.
+void TMainF::showing() {
+    beforeTheMap();
+    if (QWindow* shownIn = windowHandle()) shownIn->installEventFilter(this);
+    QTimer::singleShot(0, this, &TMainF::afterTheMap);
+}
+
+void TMainF::beforeTheMap() {
+    dispatch(&TMainF::FormShow);
+    showAsPlainWindow();
     if (!shownBefore_) {
         shownBefore_ = true;
         centreOnPrimaryScreen();
     }
-    QDialog::showEvent(event);
+}
+
+bool TMainF::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        if (isVisible()) dispatch(&TMainF::FormActivate);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TMainF::afterTheMap() {
+    // The icon, which the window manager and task bars read from the window.
+    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(builtIcon())));
+    // A window manager gives the keyboard to a window it maps; without one nobody does, so ask
+    // for it once the window is up.
+    if (isVisible() && !isActiveWindow()) activateWindow();
 }
 
 void TMainF::showAsPlainWindow() {
@@ -191,39 +224,6 @@ void TMainF::showAsPlainWindow() {
 void TMainF::centreOnPrimaryScreen() {
     if (const std::optional<QPoint> place = centredPlace(applicationScreens(), size()))
         move(*place);
-}
-
-void TMainF::showing() {
-    dispatch(&TMainF::FormShow);
-    // The first activation opens the list and greets. It comes as soon as the window is on the
-    // screen, before its first paint: the window manager's own activation follows only after a
-    // round of its work, and the list, a window of its own, then needs another round before it
-    // is up. The window manager's activation finds the first one done.
-    if (QWindow* shownIn = windowHandle()) shownIn->installEventFilter(this);
-    // After the map request, from the event loop, while the window manager puts the window up.
-    QTimer::singleShot(0, this, &TMainF::afterTheMap);
-}
-
-void TMainF::afterTheMap() {
-    // The icon, which the window manager and task bars read from the window.
-    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(builtIcon())));
-    // A window manager gives the keyboard to a window it maps; without one nobody does, so ask
-    // for it once the window is up.
-    if (isVisible() && !isActiveWindow()) activateWindow();
-}
-
-bool TMainF::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose &&
-        windowHandle()->isExposed()) {
-        watched->removeEventFilter(this);
-        if (isVisible()) dispatch(&TMainF::FormActivate);
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-bool TMainF::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) dispatch(&TMainF::FormActivate);
-    return QDialog::event(event);
 }
 
 void TMainF::closeEvent(QCloseEvent* event) {
@@ -251,10 +251,7 @@ void TMainF::FormShow() {
 
 void TMainF::FormActivate() {
     if (!session_.FirstActivation) return;
-    // Cleared first: opening the list activates it and then this window again, and that nested
-    // activation must find the flag cleared.
     session_.FirstActivation = false;
-    processList_.list();
     if (session_.ShowProcessList) DFWHISTORYClick();
     if (session_.AgentEnabled && session_.AgentCharacter)
         greetWithAgent(*session_.AgentCharacter, frameGeometry().topLeft());

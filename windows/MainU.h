@@ -70,16 +70,15 @@ public slots:
     void FormKeyDown(QKeyEvent* event) override;
     void FormKeyPress(QKeyEvent* event) override;
 
-    // Life cycle, raised by the window's own events: shown, first activated after each show,
-    // closed, resized. The process list lives from FormShow to FormClose; it is made at the first
-    // activation after FormShow, or earlier when something asks for it.
+    // Life cycle, raised by the window's own events: shown, first activated after each show (at
+    // the window's first exposure), closed, resized. The process list lives from FormShow, which
+    // makes it hidden, to FormClose.
     void FormShow();
     void FormActivate();
     void FormClose();
     void FormResize();
 
 protected:
-    bool event(QEvent* event) override;
     // Tab moves the focus between the display and the tape while the process list is shown.
     bool focusNextPrevChild(bool next) override;
     // Watches the window's first exposure after each show: the first activation.
@@ -95,8 +94,9 @@ private:
     void showAsPlainWindow();
     void dispatch(void (TMainF::*handler)());
     void showing();
-    void pasteClipboard();
+    void beforeTheMap();
     void afterTheMap();
+    void pasteClipboard();
 
     SessionState& session_;
     CalculatorView view_;

@@ -22,7 +22,7 @@ struct TakenOptions {
 };
 
 void readTakenOptions(TMainF& window, TakenOptions& taken) {
-    // The first activation makes the list, opens it when asked for, and greets.
+    // The show makes the list; the first activation opens it when asked for, and greets.
     QTRY_VERIFY(window.findChild<THesapIsF*>() != nullptr);
     taken.listOpen = window.findChild<THesapIsF*>()->isVisible();
     taken.copiesResults = window.engine().State().CopyToClipboard;
@@ -179,7 +179,7 @@ void VdCalcExecuteTest::twoRunsAreIndependent() {
         QCOMPARE(engine.OperandCell().FormattedText(), "0");
         QCOMPARE(engine.ResultCell().FormattedText(), "0");
         QCOMPARE(engine.MemoryCell().FormattedText(), "0");
-        QTRY_VERIFY(window.findChild<THesapIsF*>() != nullptr);  // made at the first activation
+        QVERIFY(window.findChild<THesapIsF*>() != nullptr);  // made as the window was shown
         secondList = window.findChild<THesapIsF*>();
         QVERIFY(secondList->lines().isEmpty());
         QCOMPARE(engine.State().NewEntry, left.NewEntry);

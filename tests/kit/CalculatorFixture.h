@@ -110,7 +110,7 @@ struct CalculatorFixture {
     CalculatorFixture() { window = std::make_unique<TMainF>(session); }
 
     // Shows the window and waits until it has been activated for the first time, when the
-    // process list is made (and opened, if the session asks for it).
+    // process list opens if the session asks for it.
     void show() {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));

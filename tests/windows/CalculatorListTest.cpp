@@ -82,22 +82,24 @@ private slots:
         QCOMPARE(testkit::keyOf(*calc.window, "DFWKARE")->text(), QString::fromUtf8("\u221A"));
     }
 
-    // The list is made at the first activation; whatever needs it before then finds it made on
-    // the spot, fresh and with the operation on its tape, and the activation keeps that list.
-    void listIsThereForKeysBeforeTheFirstActivation() {
+    // The list is made, hidden and empty, as the window is shown: keys before the first
+    // activation put their lines on it, and the activation keeps that list.
+    void listIsMadeHiddenAtShow() {
         Calculator calc;
         calc.window->show();
-        QVERIFY(calc.list() == nullptr);
-        QVERIFY(testkit::tapeOf(*calc.window).isEmpty());
-        calc.click("DFW1 DFW2 DFWAARTI DFW3 DFWTOP");
-        QVERIFY(calc.list());
-        QCOMPARE(testkit::tapeOf(*calc.window), QStringList{"12 + 3 = 15"});
         QPointer<THesapIsF> made = calc.list();
+        QVERIFY(made);
+        QVERIFY(!made->isVisible());
+        QVERIFY(testkit::tapeOf(*calc.window).isEmpty());
+        QVERIFY(calc.session.FirstActivation);
+        calc.click("DFW1 DFW2 DFWAARTI DFW3 DFWTOP");
+        QCOMPARE(calc.list(), made.data());
+        QCOMPARE(testkit::tapeOf(*calc.window), QStringList{"12 + 3 = 15"});
         QTRY_VERIFY(!calc.session.FirstActivation);
         QCOMPARE(calc.list(), made.data());
         QCOMPARE(testkit::tapeOf(*calc.window), QStringList{"12 + 3 = 15"});
 
-        // Closed before its first activation: no list is made afterwards.
+        // Closed before its first activation: the list goes with the window.
         Calculator closed;
         closed.window->show();
         closed.window->close();
