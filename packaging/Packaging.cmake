@@ -65,9 +65,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the program links are found by dpkg-shlibdeps where it is installed; the platform
-# plugin (xcb) and the faces the calculator draws with are loaded at run time, so no library scan
-# finds them: they are always named.
-set(VERDIKON_RUNTIME_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
+# plugin (xcb), the faces the calculator draws with and Qt's translations of its own words are
+# loaded at run time, so no library scan finds them: they are always named.
+set(VERDIKON_RUNTIME_DEPENDS
+    "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation, fonts-dejavu-core")
 find_program(VERDIKON_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(VERDIKON_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

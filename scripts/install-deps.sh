@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the calculator needs, only those that are missing.
-#   install-deps.sh build   compilers, CMake, Qt 6, fonts
+#   install-deps.sh build   compilers, CMake, Qt 6 and its translations, fonts
 #   install-deps.sh test    the above, plus the test tools (Xvfb, a window manager, xdotool, ...)
 set -euo pipefail
 
 build_pkgs=(cmake g++ make pkgconf qt6-base-dev libgl-dev libxcb1-dev
-            fonts-liberation fonts-dejavu-core)
+            fonts-liberation fonts-dejavu-core qt6-translations-l10n)
 test_pkgs=(libgtest-dev libbenchmark-dev xvfb xauth openbox xdotool xclip x11-utils x11-xkb-utils
            x11-xserver-utils imagemagick weston xwayland locales dpkg-dev desktop-file-utils appstream
            lintian dbus python3 python3-pyatspi at-spi2-core orca speech-dispatcher clang-format clang-tidy

@@ -13,6 +13,7 @@
 
 #include "Docking.h"
 #include "KeyLayout.h"
+#include "TapeMemo.h"
 #include "WindowListHints.h"
 
 namespace {
@@ -21,20 +22,6 @@ constexpr int kListWidth = 244;
 constexpr int kListHeight = 96;
 constexpr int kBevelWidth = 2;
 constexpr int kBorderWidth = 1;
-
-// The tape's text box. Read-only: keys scroll and select, never edit. The list window has already
-// handed every key on before the box sees it, so a key the box has no use for stops here instead
-// of travelling on to the window, where it would be handed on a second time.
-class TapeMemo final : public QPlainTextEdit {
-public:
-    using QPlainTextEdit::QPlainTextEdit;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        QPlainTextEdit::keyPressEvent(event);
-        event->accept();
-    }
-};
 
 // Window lists and screen readers name the list as the key that shows it: by the history key's
 // hint, without the key's shortcut.

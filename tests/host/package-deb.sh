@@ -48,8 +48,8 @@ check_contents() {
   [ -n "$(dpkg-deb -f "$deb" Description)" ] || fail "no description"
   local depends
   depends=$(dpkg-deb -f "$deb" Depends)
-  for field in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation \
-               fonts-dejavu-core; do
+  for field in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-translations-l10n \
+               fonts-liberation fonts-dejavu-core; do
     grep -q "\b$field\b" <<<"$depends" || fail "Depends lacks $field: $depends"
   done
 

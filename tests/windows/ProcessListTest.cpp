@@ -1,13 +1,24 @@
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
 #include <QFrame>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "Docking.h"
 #include "HesapIsU.h"
@@ -30,6 +41,59 @@ public:
     QList<QKeyEvent*> keyDowns, keyPresses;
     QStringList keys;
 };
+
+// Answers the file dialog as a user typing `path` and pressing Enter, and the boxes that follow:
+// "Yes" to the question whether to replace a file, OK to an error, whose text it keeps.
+class FileDialogUser : public QObject {
+public:
+    explicit FileDialogUser(QString path) : path_(std::move(path)) {
+        qApp->installEventFilter(this);
+    }
+    QStringList questions, errors;
+
+protected:
+    // Acts as each window shows (a timer could starve while the dialog reads a busy folder).
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show) return false;
+        if (auto* dialog = qobject_cast<QFileDialog*>(watched)) {
+            dialog->selectFile(path_);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        } else if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+            QAbstractButton* yes = box->button(QMessageBox::Yes);
+            (yes ? questions : errors) << box->windowTitle() + ": " + box->text();
+            QMetaObject::invokeMethod(yes ? yes : box->button(QMessageBox::Ok), "click",
+                                      Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QString path_;
+};
+
+// While it lives, a write that would make a file longer than `bytes` fails, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        if (bytes == 0) return;
+        std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+        rlimit limit = before_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before_); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before_{};
+};
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
 
 }  // namespace
 
@@ -238,6 +302,144 @@ private slots:
         QTest::keyClick(memo(), Qt::Key_Up);
         QTest::keyClick(memo(), Qt::Key_Down);
         QCOMPARE(list_->lines().size(), 30);
+    }
+
+    // The tape goes to the clipboard as the lines the user sees, selected or all; the keys for it
+    // are none of the calculator's.
+    void copyingTheTape_data() {
+        QTest::addColumn<QList<QKeySequence>>("keys");
+        QTest::addColumn<int>("selectFrom");  // -1: nothing selected by the mouse
+        QTest::addColumn<int>("selectTo");
+        QTest::addColumn<QString>("copied");
+        const QKeySequence copy(Qt::CTRL | Qt::Key_C), all(Qt::CTRL | Qt::Key_A);
+        QTest::newRow("nothing selected: the whole tape")
+            << QList{copy} << -1 << -1 << "12 + 3 = 15\n15 * 2 = 30\n30 / 4 = 7,5";
+        QTest::newRow("across lines") << QList{copy} << 5 << 17 << "3 = 15\n15 * ";
+        QTest::newRow("within a line") << QList{copy} << 12 << 18 << "15 * 2";
+        QTest::newRow("select all, then copy")
+            << QList{all, copy} << 5 << 7 << "12 + 3 = 15\n15 * 2 = 30\n30 / 4 = 7,5";
+        QTest::newRow("Ctrl+Insert")
+            << QList{QKeySequence(Qt::CTRL | Qt::Key_Insert)} << 0 << 11 << "12 + 3 = 15";
+    }
+    void copyingTheTape() {
+        QFETCH(QList<QKeySequence>, keys);
+        QFETCH(int, selectFrom);
+        QFETCH(int, selectTo);
+        QFETCH(QString, copied);
+        const QStringList tape{"12 + 3 = 15", "15 * 2 = 30", "30 / 4 = 7,5"};
+        for (const QString& line : tape) list_->appendLine(line);
+        list_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(list_));
+        QTextCursor cursor = memo()->textCursor();
+        cursor.setPosition(selectFrom < 0 ? 0 : selectFrom);
+        if (selectFrom >= 0) cursor.setPosition(selectTo, QTextCursor::KeepAnchor);
+        memo()->setTextCursor(cursor);
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        for (const QKeySequence& key : keys) QTest::keySequence(memo(), key);
+        QCOMPARE(QApplication::clipboard()->text(), copied);
+        QVERIFY(keys_.keys.isEmpty());  // no calculator key ran
+        QCOMPARE(list_->lines(), tape);
+    }
+
+    void contextMenuInTurkish() {
+        list_->appendLine("1 + 1 = 2");
+        list_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(list_));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
+                                memo()->viewport()->mapToGlobal(QPoint(20, 20)));
+        QApplication::sendEvent(memo()->viewport(), &event);
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = memo()->findChild<QMenu*>()) != nullptr && menu->isVisible());
+        QStringList texts;
+        for (const QAction* action : menu->actions()) texts << action->text();
+        QCOMPARE(texts, QStringList({"Kopyala", QString::fromUtf8("Tümünü Seç"),
+                                     QString::fromUtf8("Farklı Kaydet…")}));
+        QApplication::clipboard()->clear();
+        menu->actions().at(0)->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QString("1 + 1 = 2"));
+        menu->close();
+    }
+
+    void savingTheTape_data() {
+        QTest::addColumn<QStringList>("tape");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QStringList() << QByteArray();
+        QTest::newRow("a line") << QStringList{"1 + 1 = 2"} << QByteArray("1 + 1 = 2\n");
+        QTest::newRow("in UTF-8, each line ending in a line feed")
+            << QStringList{"1.000 * 2 = 2.000", QString::fromUtf8("ğüşıöç İ")}
+            << QByteArray(
+                   "1.000 * 2 = 2.000\n\xc4\x9f\xc3\xbc\xc5\x9f\xc4\xb1\xc3\xb6\xc3\xa7 "
+                   "\xc4\xb0\n");
+    }
+    void savingTheTape() {
+        QFETCH(QStringList, tape);
+        QFETCH(QByteArray, bytes);
+        for (const QString& line : tape) list_->appendLine(line);
+        list_->appendLine("x");
+        list_->clear();
+        for (const QString& line : tape) list_->appendLine(line);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("tape.txt");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("an older and longer file\n") > 0);
+        old.close();
+        FileDialogUser user(path);
+        memo()->findChild<QAction*>("saveAs")->trigger();
+        QCOMPARE(fileBytes(path), bytes);
+        QCOMPARE(user.questions.size(), 1);  // whether to replace the older file
+        QCOMPARE(user.errors, QStringList());
+    }
+
+    // A file that cannot be written says why, in the program's error box, and loses nothing: the
+    // tape stays, and so does the file that was there.
+    void aFailedSaveSaysWhy_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("fileSizeLimit");  // bytes a process may write to a file; 0: any
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no such folder") << "missing/tape.txt" << 0 << "No such file or directory";
+        QTest::newRow("a file in the way") << "old.txt/tape.txt" << 0 << "Not a directory";
+        QTest::newRow("the disk takes no more") << "old.txt" << 16 << "File too large";
+    }
+    void aFailedSaveSaysWhy() {
+        QFETCH(QString, where);
+        QFETCH(int, fileSizeLimit);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString old = dir.filePath("old.txt");
+        QFile file(old);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("an old file\n") > 0);
+        file.close();
+        list_->appendLine("12 + 3 = 15");
+        list_->appendLine("15 * 2 = 30");
+        FileDialogUser user(dir.filePath(where));
+        {
+            FileSizeLimit limit(fileSizeLimit);
+            memo()->findChild<QAction*>("saveAs")->trigger();
+        }
+        QCOMPARE(user.errors.size(), 1);
+        QVERIFY2(user.errors[0].startsWith("VERDIKON Calculator s1.01: "),
+                 qPrintable(user.errors[0]));
+        QVERIFY2(user.errors[0].contains(reason), qPrintable(user.errors[0]));
+        QCOMPARE(list_->lines(), QStringList({"12 + 3 = 15", "15 * 2 = 30"}));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"old.txt"});
+        QCOMPARE(fileBytes(old), QByteArray("an old file\n"));
+    }
+
+    // A long day's tape is copied and saved whole.
+    void aLongTape() {
+        constexpr int kLines = 200'000;
+        QStringList tape;
+        tape.reserve(kLines);
+        for (int i = 1; i <= kLines; ++i) tape << QStringLiteral("%1 + 1 = %2").arg(i).arg(i + 1);
+        for (const QString& line : tape) list_->appendLine(line);
+        QTest::keySequence(memo(), QKeySequence(Qt::CTRL | Qt::Key_A));
+        QTest::keySequence(memo(), QKeySequence(Qt::CTRL | Qt::Key_C));
+        QCOMPARE(QApplication::clipboard()->text(), tape.join('\n'));
+        QTemporaryDir dir;
+        FileDialogUser user(dir.filePath("tape.txt"));
+        memo()->findChild<QAction*>("saveAs")->trigger();
+        QCOMPARE(fileBytes(dir.filePath("tape.txt")), (tape.join('\n') + '\n').toUtf8());
     }
 
     void reportsEveryShowAndHide() {

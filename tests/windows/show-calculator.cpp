@@ -2,11 +2,14 @@
 // With --print-keys it prints each key's object name and centre in window pixels instead, one
 // key a line ("DFW7 86 196"), and exits: the X11 scenarios click keys by name from that list, so
 // that the key positions live in the layout table alone. That needs no display: it runs before
-// any QApplication is made.
+// any QApplication is made. With --tape-lines N the tape holds N lines ("1 + 1 = 2",
+// "2 + 1 = 3", ...) once the window is up, a long day's tape without typing it.
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "ErrorHandler.h"
@@ -22,6 +25,11 @@ void printKeys() {
         const QPoint centre = row.geometry.center();
         std::printf("%s %d %d\n", row.objectName, centre.x(), centre.y());
     }
+}
+
+void fillTape(TMainF& window, int lines) {
+    for (int i = 1; i <= lines; ++i)
+        window.AppendTapeLine(std::to_string(i) + " + 1 = " + std::to_string(i + 1));
 }
 
 }  // namespace
@@ -40,5 +48,10 @@ int main(int argc, char** argv) {
     session.calc.CopyToClipboard = true;
     TMainF window(session);
     window.setWindowTitle(QString::fromUtf8(kApplicationTitle));
+    if (argc == 3 && std::string_view(argv[1]) == "--tape-lines") {
+        const int lines = std::stoi(argv[2]);
+        // From the event loop, once the window is shown and has its process list.
+        QTimer::singleShot(0, &window, [&window, lines] { fillTape(window, lines); });
+    }
     return window.exec();
 }

@@ -101,11 +101,12 @@ start_accessibility_bus() {
 
 # Starts PROGRAM and sets CALC to its calculator window once that is on the screen, which it must
 # be within TENTHS tenths of a second (default 100). The texts of the program's message boxes go to
-# $work/messages.
+# $work/messages, their buttons to $work/buttons. ARGS after TENTHS go to the program.
 start_calculator() {
   local tenths=${1:-100}
+  shift || true
   LD_PRELOAD=$VERDIKON_MESSAGEBOX_SPY VERDIKON_MESSAGEBOX_LOG=$work/messages \
-    "$PROGRAM" >"$work/stdout" 2>"$work/stderr" &
+    VERDIKON_MESSAGEBOX_BUTTONS_LOG=$work/buttons "$PROGRAM" "$@" >"$work/stdout" 2>"$work/stderr" &
   calc_pid=$!
   wait_for_tenths "$tenths" calculator_window >/dev/null ||
     fail "the calculator window did not appear within $((tenths / 10)) s"
