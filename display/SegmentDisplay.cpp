@@ -4,8 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "DisplayPainter.h"
 #include "DisplayAccessible.h"
+#include "DisplayPainter.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ SegmentDisplay::SegmentDisplay(QWidget* parent) : QWidget(parent) {
     // The picture covers every pixel, so nothing needs erasing underneath it.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
-    // Focus comes from SetFocus or the Tab key, never from a click: a press does nothing.
+    // Focus comes from activateWindowAndFocus() or the Tab key, never from a click: a press does
+    // nothing.
     setFocusPolicy(Qt::TabFocus);
     installDisplayAccessibility();
     resize(settings_.indicatorWidth, settings_.indicatorHeight);

@@ -19,6 +19,7 @@ TCMainF::TCMainF(QWidget* parent)
     // click, nor add a task-bar entry.
     setAttribute(Qt::WA_DontShowOnScreen);
     VdCalc1->setObjectName(QStringLiteral("VdCalc1"));
+    prepareCalculatorApplication();
     // The calculator runs once, as soon as the event loop starts. Not from a show of the host:
     // showing even a window that never reaches the screen first brings up the accessibility
     // bridge and its session-bus connection, which would hold the calculator back. Not from an

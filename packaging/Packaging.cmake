@@ -48,13 +48,13 @@ install(FILES ${VERDIKON_GZIPPED_DIR}/VDCalculator.1.gz DESTINATION ${CMAKE_INST
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${VERDIKON_APP_ID})
-set(CPACK_PACKAGE_VERSION 1.01)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR VERDIKON)
 set(CPACK_PACKAGE_CONTACT "VERDIKON Calculator maintainers <calculator@verdikon.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Skinned pocket calculator with a Turkish interface")
 # The long description's lines stay within the 80 columns Debian's tools show.
 set(CPACK_PACKAGE_DESCRIPTION
-    "VERDIKON Calculator s1.01 computes strictly from left to right on\n\
+    "VERDIKON Calculator s${PROJECT_VERSION} computes strictly from left to right on\n\
 extended-precision numbers, writes them with the decimal comma, shows a\n\
 12-cell segment display, keeps a tape of every operation in a small docked\n\
 window, copies each result to the clipboard and is worked with the mouse or\n\

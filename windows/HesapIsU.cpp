@@ -75,8 +75,6 @@ THesapIsF::THesapIsF(QWidget* mainWindow, KeyForwardTarget* keys)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(panel);
     installEventFilter(this);
-    // A screen reader finds the text box from the start.
-    if (QAccessible::isActive()) memo();
 }
 
 QFrame* THesapIsF::makePanel() {
@@ -196,6 +194,9 @@ bool THesapIsF::focusNextPrevChild(bool) {
 void THesapIsF::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous()) return;
+    // A screen reader finds the text box from the list's first show. (The list is made with the
+    // calculator's show, when a screen reader may not have been heard of yet.)
+    if (QAccessible::isActive()) memo();
     // All before the window reaches the screen: it appears in place, never in the task bar, and
     // named as it is.
     keepOutOfTaskBar(*this);

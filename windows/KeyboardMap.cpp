@@ -61,16 +61,26 @@ std::optional<char> keyCharacter(const QKeyEvent& event) {
     return character;
 }
 
-void runKeyCodeMap(const QKeyEvent& event, const RunKey& run) {
+std::optional<KeyId> keyCodeMapKey(const QKeyEvent& event) {
     for (const KeyCodeRow& row : kKeyCodeMap) {
-        if (rowMatches(row, event)) run(row.key);
+        if (rowMatches(row, event)) return row.key;
     }
+    return std::nullopt;
 }
 
-void runCharacterMap(const QKeyEvent& event, const RunKey& run) {
+std::optional<KeyId> characterMapKey(const QKeyEvent& event) {
     const std::optional<char> character = keyCharacter(event);
-    if (!character) return;
+    if (!character) return std::nullopt;
     for (const CharacterRow& row : kCharacterMap) {
-        if (row.character == *character) run(row.key);
+        if (row.character == *character) return row.key;
     }
+    return std::nullopt;
+}
+
+bool isPasteKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers held = event.modifiers() & ~Qt::KeypadModifier;
+    for (const PasteKeyRow& row : kPasteKeys) {
+        if (event.key() == row.qtKey && held == row.modifiers) return true;
+    }
+    return false;
 }

@@ -3,7 +3,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <optional>
 
 #include "KeyLayout.h"
@@ -49,11 +48,24 @@ inline constexpr std::array<KeyCodeRow, 7> kKeyCodeMap{{
     {Qt::Key_T, KeyPlace::Anywhere, CtrlRule::Held, KeyId::DFWHISTORY},
 }};
 
+// The keys that paste the clipboard's number as the entry. No row of either map above names them:
+// Ctrl+V types a control character no row has, and Shift+Insert types nothing.
+struct PasteKeyRow {
+    int qtKey;  // Qt::Key, on the main block or the keypad
+    Qt::KeyboardModifiers modifiers;
+};
+
+inline constexpr std::array<PasteKeyRow, 2> kPasteKeys{{
+    {Qt::Key_V, Qt::ControlModifier},
+    {Qt::Key_Insert, Qt::ShiftModifier},
+}};
+
 // The one 8-bit character a key press produces for the character map, if any.
 std::optional<char> keyCharacter(const QKeyEvent& event);
 
-using RunKey = std::function<void(KeyId)>;
+// The key the first matching row names, if any: no two rows of a table match one key press.
+std::optional<KeyId> keyCodeMapKey(const QKeyEvent& event);
+std::optional<KeyId> characterMapKey(const QKeyEvent& event);
 
-// Calls `run` once for every row that matches, in the table's order.
-void runKeyCodeMap(const QKeyEvent& event, const RunKey& run);
-void runCharacterMap(const QKeyEvent& event, const RunKey& run);
+// True when the press is one of kPasteKeys, with exactly its modifiers.
+bool isPasteKey(const QKeyEvent& event);

@@ -1,24 +1,18 @@
 #include "MainU.h"
 
-#include <QAccessible>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QMimeData>
-#include <QPointer>
+#include <QIcon>
+#include <QKeyEvent>
 #include <QShowEvent>
+#include <QTimer>
 #include <QWindow>
 
-#include "Announcer.h"
-#include "BodyLayout.h"
-#include "CalculatorError.h"
-#include "CaptionLabel.h"
-#include "DragLabel.h"
+#include "AgentGreeting.h"
 #include "ErrorHandler.h"
 #include "FlatKeyButton.h"
-#include "Fonts.h"
-#include "ImageForm.h"
-#include "LogoImage.h"
+#include "KeyboardMap.h"
 #include "Pictures.h"
 #include "Placement.h"
 #include "SegmentDisplay.h"
@@ -26,25 +20,53 @@
 
 namespace {
 
-const QColor kAqua{0x00, 0xFF, 0xFF};
+struct KeyBinding {
+    KeyId id;
+    void (TMainF::*click)();
+};
 
-QString fromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+// clang-format off
+constexpr std::array<KeyBinding, kKeyCount> kClickHandlers{{
+    {KeyId::DFWHISTORY, &TMainF::DFWHISTORYClick},
+    {KeyId::DFWAOLButton1, &TMainF::DFWAOLButton1Click},
+    {KeyId::DFW7, &TMainF::DFW7Click},
+    {KeyId::DFW4, &TMainF::DFW4Click},
+    {KeyId::DFW1, &TMainF::DFW1Click},
+    {KeyId::DFWCIFT0, &TMainF::DFWCIFT0Click},
+    {KeyId::DFW2, &TMainF::DFW2Click},
+    {KeyId::DFW5, &TMainF::DFW5Click},
+    {KeyId::DFW8, &TMainF::DFW8Click},
+    {KeyId::DFW9, &TMainF::DFW9Click},
+    {KeyId::DFW6, &TMainF::DFW6Click},
+    {KeyId::DFWNOKTA, &TMainF::DFWNOKTAClick},
+    {KeyId::DFW3, &TMainF::DFW3Click},
+    {KeyId::DFWYUZDE, &TMainF::DFWYUZDEClick},
+    {KeyId::DFWKARE, &TMainF::DFWKAREClick},
+    {KeyId::DFWBOLU, &TMainF::DFWBOLUClick},
+    {KeyId::DFWCARPI, &TMainF::DFWCARPIClick},
+    {KeyId::DFWTOP, &TMainF::DFWTOPClick},
+    {KeyId::DFWEKSI, &TMainF::DFWEKSIClick},
+    {KeyId::DFWAARTI, &TMainF::DFWAARTIClick},
+    {KeyId::DFWSIL, &TMainF::DFWSILClick},
+    {KeyId::DFWMC, &TMainF::DFWMCClick},
+    {KeyId::DFWMR, &TMainF::DFWMRClick},
+    {KeyId::DFWM2, &TMainF::DFWM2Click},
+    {KeyId::DFWM1, &TMainF::DFWM1Click},
+    {KeyId::DFW0, &TMainF::DFW0Click},
+    {KeyId::DFWC, &TMainF::DFWCClick},
+    {KeyId::DFWCE, &TMainF::DFWCEClick},
+}};
+// clang-format on
+
+// A key added to the layout without a handler here, or a handler bound out of place, does not
+// compile (a missing row leaves an element of id 0 at the end).
+constexpr bool bindsEveryKeyInLayoutOrder() {
+    for (std::size_t i = 0; i < kKeyCount; ++i) {
+        if (kClickHandlers[i].id != static_cast<KeyId>(i)) return false;
+    }
+    return true;
 }
-
-// The labels' design face, bold.
-QFont labelFont(int pixelSize) { return designFont(QStringLiteral("MS Sans Serif"), pixelSize); }
-
-// A transparent label in the labels' face in aqua.
-QLabel* makeAquaLabel(QWidget* parent, const char* name, int pixelSize) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(labelFont(pixelSize));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, kAqua);
-    label->setPalette(palette);
-    return label;
-}
+static_assert(bindsEveryKeyInLayoutOrder(), "every key of the layout has its click handler");
 
 }  // namespace
 
@@ -52,152 +74,33 @@ TMainF::TMainF(SessionState& session, QWidget* parent)
     // A plain window rather than a dialog, so that task bars list it.
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint),
       session_(session),
-      engine_(session.calc, *this),
-      processList_(*this, *this, session.HesapIsF) {
-    installFontSubstitutions();
+      view_(*this),
+      processList_(*this, *this, session.HesapIsF),
+      output_(*this, view_, processList_),
+      engine_(session.calc, output_) {
     setObjectName(QStringLiteral("MainF"));
     // The window has no title bar, but task bars list it by its title.
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
-    setFixedSize(bodylayout::kClientSize);
     // Hints show even while the display of this window holds the focus.
     setAttribute(Qt::WA_AlwaysShowToolTips);
-    makeControls();
-    skin_->shapeWindow(*this, builtSkinShape());
-    connect(&processList_, &ProcessListKeeper::shownChanged, this, &TMainF::showHistoryCaption);
+    for (const KeyRow& row : kKeyLayout)
+        connect(&view_.key(row.id), &QAbstractButton::clicked, this,
+                [this, id = row.id] { runKey(id); });
+    // The key tells the truth whoever showed or hid the list, the window manager included.
+    connect(&processList_, &ProcessListKeeper::shownChanged, this,
+            [this](bool shown) { view_.showHistoryCaption(shown); });
 }
 
 TMainF::~TMainF() = default;
 
-void TMainF::makeControls() {
-    skin_ = new ImageForm(this, builtPicture(Picture::Skin));
-    dragSurface_ = new DragLabel(this);
-    dragSurface_->setObjectName(QStringLiteral("Label2"));
-    dragSurface_->setGeometry(rect());
-    for (const KeyRow& row : kKeyLayout) makeKey(row);
-    makeLabels();
-    logo_ = new LogoImage(this, bodylayout::kLogo, builtPicture(Picture::Logo));
-    logo_->setObjectName(QStringLiteral("Image2"));
-    display_ = new SegmentDisplay(this);
-    display_->setGeometry(bodylayout::kDisplay);
-    // Screen readers say what the number is, and read it as the engine writes it.
-    display_->setAccessibleName(QString::fromUtf8(spoken::kDisplayName));
-    display_->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
-}
-
-void TMainF::makeKey(const KeyRow& row) {
-    auto* button = new FlatKeyButton(this);
-    button->setObjectName(QString::fromLatin1(row.objectName));
-    button->setGeometry(row.geometry);
-    button->setCaption(QString::fromUtf8(row.caption), keyCaptionPicture(row.id));
-    button->setColor(QColor::fromRgb(row.color));
-    button->setRaiseColor(QColor::fromRgb(row.raiseColor));
-    button->setToolTip(QString::fromUtf8(row.hint));
-    button->setAccessibleName(QString::fromUtf8(row.accessibleName));
-    connect(button, &QAbstractButton::clicked, this, [this, id = row.id] { runKey(id); });
-}
-
-void TMainF::makeLabels() {
-    memoryLabel_ = makeAquaLabel(this, "Label1", 13);  // 10 points
-    // Empty until the memory holds a value, when SetMemoryLabel sizes it to its text. Sized by
-    // hand here: measuring an empty text would load the font database before the window is up.
-    memoryLabel_->setGeometry(QRect(bodylayout::kMemoryLabel, QSize()));
-    captionLabel_ = new CaptionLabel(this);
-    captionLabel_->setObjectName(QStringLiteral("LabelCAP"));
-    captionLabel_->setGeometry(bodylayout::kCaption);
-    // The form's own caption, which the component replaces before the window is shown.
-    captionLabel_->showCaption(QString::fromLatin1(captiondesign::kText), labelFont(16), kAqua);
-}
-
 void TMainF::showCaption(const QString& text, const QFont& font, const QColor& color) {
-    // The caption the program shows comes as the build's picture of it; any other is drawn.
-    const bool drawnByTheBuild = text == QLatin1String(captiondesign::kText) &&
-                                 font == captiondesign::font() &&
-                                 color == QColor::fromRgba(captiondesign::kColor);
-    captionLabel_->showCaption(text, font, color,
-                               drawnByTheBuild ? builtPicture(Picture::Caption) : DprPicture());
+    view_.showCaption(text, font, color);
 }
 
-QLabel* TMainF::captionLabel() const { return captionLabel_; }
-
-FlatKeyButton* TMainF::key(const QString& objectName) const {
-    return findChild<FlatKeyButton*>(objectName, Qt::FindDirectChildrenOnly);
-}
-
-FlatKeyButton* TMainF::key(KeyId id) const {
-    return key(QString::fromLatin1(keyRow(id).objectName));
-}
+void TMainF::runKey(KeyId id) { dispatch(kClickHandlers[keyIndex(id)].click); }
 
 void TMainF::dispatch(void (TMainF::*handler)()) {
     runGuarded(this, [this, handler] { (this->*handler)(); });
-}
-
-void TMainF::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) {
-        showing();
-        showAsPlainWindow();
-    }
-    if (!shownBefore_) {
-        shownBefore_ = true;
-        centreOnPrimaryScreen();
-    }
-    QDialog::showEvent(event);
-}
-
-void TMainF::showAsPlainWindow() {
-    // The calculator runs with exec(), as a window modal for the whole application, and Qt hands
-    // that on to the window manager as _NET_WM_STATE_MODAL. Transient for no other window, such a
-    // window is by the window managers' conventions a dialog modal for every window of the
-    // program, the process list included, which those that follow them keep behind it or out of
-    // the focus. To the window manager the calculator is the plain top-level window that task
-    // bars list; exec still runs it to its end. The show event comes before the window reaches
-    // the screen, where the window system reads the state.
-    if (QWindow* shown = windowHandle()) shown->setModality(Qt::NonModal);
-}
-
-void TMainF::centreOnPrimaryScreen() {
-    if (const std::optional<QPoint> place = centredPlace(applicationScreens(), size()))
-        move(*place);
-}
-
-void TMainF::ShowText(const std::string& text) { display_->setIndicatorstring(fromUtf8(text)); }
-
-void TMainF::FocusDisplay() { display_->activateWindowAndFocus(); }
-
-QStringList TMainF::tapeLines() const { return processList_.lines(); }
-
-void TMainF::AppendTapeLine(const std::string& line) { processList_.appendLine(fromUtf8(line)); }
-
-void TMainF::ClearTape() { processList_.clear(); }
-
-void TMainF::SetMemoryLabel(const std::string& text) {
-    const bool wasShown = !memoryLabel_->text().isEmpty();
-    memoryLabel_->setText(fromUtf8(text));
-    memoryLabel_->adjustSize();
-    if (text.empty() == wasShown)
-        announce(wasShown ? spoken::kMemoryMarkGone : spoken::kMemoryMarkShown);
-}
-
-void TMainF::announce(const char* notice) {
-    if (!QAccessible::isActive()) return;
-    if (announcer_ == nullptr) announcer_ = new Announcer(this);
-    announcer_->announce(QString::fromUtf8(notice));
-}
-
-void TMainF::SetClipboardText(const std::string& text) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (clipboard == nullptr) throw CalculatorError(ErrorText::ClipboardBusy);
-    // The clipboard owns the copy once it has it, and deletes it when it takes other data.
-    const QPointer<QMimeData> copy = new QMimeData;
-    copy->setText(fromUtf8(text));
-    clipboard->setMimeData(copy, QClipboard::Clipboard);
-    // Qt does not say whether the copy went through. Under X11 the server refuses it when another
-    // client has taken the clipboard since our last event, and Qt only prints a warning;
-    // ownsClipboard() is true even then, and on the offscreen platform it is false though the
-    // copy is kept. The clipboard hands back the very data it was given only while it holds our
-    // copy (under X11 after asking the server who owns the clipboard). Data anyone else holds is
-    // not read: that would wait on the other program.
-    if (copy.isNull() || clipboard->mimeData(QClipboard::Clipboard) != copy.data())
-        throw CalculatorError(ErrorText::ClipboardBusy);
 }
 
 void TMainF::DFW0Click() { engine_.HarfCevir("0"); }
@@ -226,5 +129,145 @@ void TMainF::DFWM1Click() { engine_.MemoryAdd(); }
 void TMainF::DFWM2Click() { engine_.MemorySubtract(); }
 void TMainF::DFWMRClick() { engine_.MemoryRecall(); }
 void TMainF::DFWMCClick() { engine_.MemoryClear(); }
-
 void TMainF::DFWAOLButton1Click() { close(); }
+
+void TMainF::DFWHISTORYClick() {
+    processList_.toggle();
+    // Showing the list makes it the active window; the calculator takes the keyboard back.
+    view_.display().activateWindowAndFocus();
+    output_.announce(processList_.shownList() != nullptr ? spoken::kTapeOpened
+                                                         : spoken::kTapeClosed);
+}
+
+void TMainF::FormKeyDown(QKeyEvent* event) {
+    if (const std::optional<KeyId> id = keyCodeMapKey(*event))
+        runKey(*id);
+    else if (isPasteKey(*event))
+        dispatch(&TMainF::pasteClipboard);
+}
+
+void TMainF::pasteClipboard() {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString text = clipboard != nullptr ? clipboard->text(QClipboard::Clipboard) : QString();
+    engine_.PasteEntry(text.toStdString());
+}
+
+void TMainF::FormKeyPress(QKeyEvent* event) {
+    if (const std::optional<KeyId> id = characterMapKey(*event)) runKey(*id);
+}
+
+void TMainF::keyPressEvent(QKeyEvent* event) {
+    // The display, which holds the focus, has no use for keys, so every key ends up here.
+    FormKeyDown(event);
+    FormKeyPress(event);
+    // The dialog's own keys must not act: Esc is the calculator's C key and never closes the
+    // window, and Enter is its "=" key.
+    event->accept();
+}
+
+void TMainF::showEvent(QShowEvent* event) {
+    // Qt's own show of a window it maps again (a spontaneous show) is no new show.
+    if (!event->spontaneous()) showing();
+    QDialog::showEvent(event);
+}
+
+// "When", in one place: each show of the window runs three steps. Before the map: what the
+// window must hold the moment it is on the screen. At the first exposure, the moment the window
+// is first on the screen and before its first paint: the first activation (FormActivate), once
+// per show, however often the window manager activates the window later. The window manager's
+// own activation would come only after a round of its work, and the list, a window of its own,
+// would then need another round before it is up. After the map, from the event loop while the
+// window manager puts the window up: what the window manager reads from the window.
+void TMainF::showing() {
+    beforeTheMap();
+    if (QWindow* shownIn = windowHandle()) shownIn->installEventFilter(this);
+    QTimer::singleShot(0, this, &TMainF::afterTheMap);
+}
+
+void TMainF::beforeTheMap() {
+    dispatch(&TMainF::FormShow);
+    showAsPlainWindow();
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        centreOnPrimaryScreen();
+    }
+}
+
+bool TMainF::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        if (isVisible()) dispatch(&TMainF::FormActivate);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TMainF::afterTheMap() {
+    // The icon, which the window manager and task bars read from the window.
+    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(builtIcon())));
+    // A window manager gives the keyboard to a window it maps; without one nobody does, so ask
+    // for it once the window is up.
+    if (isVisible() && !isActiveWindow()) activateWindow();
+}
+
+void TMainF::showAsPlainWindow() {
+    // The calculator runs with exec(), as a window modal for the whole application, and Qt hands
+    // that on to the window manager as _NET_WM_STATE_MODAL. Transient for no other window, such a
+    // window is by the window managers' conventions a dialog modal for every window of the
+    // program, the process list included, which those that follow them keep behind it or out of
+    // the focus. To the window manager the calculator is the plain top-level window that task
+    // bars list; exec still runs it to its end. The show event comes before the window reaches
+    // the screen, where the window system reads the state.
+    if (QWindow* shown = windowHandle()) shown->setModality(Qt::NonModal);
+}
+
+void TMainF::centreOnPrimaryScreen() {
+    if (const std::optional<QPoint> place = centredPlace(applicationScreens(), size()))
+        move(*place);
+}
+
+void TMainF::closeEvent(QCloseEvent* event) {
+    FormClose();
+    QDialog::closeEvent(event);
+}
+
+void TMainF::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    FormResize();
+}
+
+void TMainF::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    processList_.followMove();
+}
+
+void TMainF::FormShow() {
+    engine_.ResetCells();
+    view_.showRadicalCaption();
+    processList_.renew();
+    view_.showHistoryCaption(false);
+    session_.FirstActivation = true;
+}
+
+void TMainF::FormActivate() {
+    if (!session_.FirstActivation) return;
+    session_.FirstActivation = false;
+    if (session_.ShowProcessList) DFWHISTORYClick();
+    if (session_.AgentEnabled && session_.AgentCharacter)
+        greetWithAgent(*session_.AgentCharacter, frameGeometry().topLeft());
+}
+
+void TMainF::FormClose() {
+    processList_.release();
+    view_.showHistoryCaption(false);
+}
+
+void TMainF::FormResize() { processList_.followResize(); }
+
+bool TMainF::focusNextPrevChild(bool next) {
+    THesapIsF* list = processList_.shownList();
+    if (list == nullptr) return QDialog::focusNextPrevChild(next);
+    list->activateWindow();
+    list->setFocus(Qt::TabFocusReason);
+    return true;
+}

@@ -2,45 +2,29 @@
 
 #include <QDialog>
 
-#include <string>
-
 #include "CalcEngine.h"
-#include "EngineOutput.h"
+#include "CalculatorOutput.h"
+#include "CalculatorView.h"
 #include "HesapIsU.h"
 #include "KeyLayout.h"
 #include "ProcessListKeeper.h"
 #include "SessionState.h"
 
-class Announcer;
-class CaptionLabel;
-class DragLabel;
-class FlatKeyButton;
-class ImageForm;
-class LogoImage;
-class QLabel;
-class SegmentDisplay;
-
-// The calculator window: a frameless window in the shape of the calculator body, with the segment
-// display, the 28 keys, the caption and memory labels and the logo. Each key runs one click
-// handler; each keypad handler only calls its operation of the window's engine. The window is
-// the engine's output: the display, the memory label, the tape and the clipboard. Keys typed in
-// it or in its process list run the same click handlers through the keyboard map.
-class TMainF : public QDialog, public EngineOutput, public KeyForwardTarget {
+// The calculator window: a frameless window in the shape of the calculator body. It holds its
+// parts and wires them: the view (the controls made from the key table), the engine and where
+// its output goes, the process list. Each key runs one click handler, which only calls its
+// operation of the engine; keys typed in the window or in its process list run the same click
+// handlers through the keyboard map.
+class TMainF : public QDialog, public KeyForwardTarget {
     Q_OBJECT
 
 public:
     explicit TMainF(SessionState& session, QWidget* parent = nullptr);
     ~TMainF() override;
 
-    // For comparing the state a key press leaves with the state its click leaves.
+    // The engine the window drives, for comparing the state a key press leaves with the state its
+    // click leaves.
     const CalcEngine& engine() const { return engine_; }
-    SegmentDisplay* display() const { return display_; }
-    QLabel* memoryLabel() const { return memoryLabel_; }
-    QLabel* captionLabel() const;
-    FlatKeyButton* key(KeyId id) const;
-    FlatKeyButton* key(const QString& objectName) const;
-    // The tape as the process list holds it; empty while there is no list.
-    QStringList tapeLines() const;
 
     // The caption label shows `text` in `font` and `color`.
     void showCaption(const QString& text, const QFont& font, const QColor& color);
@@ -48,14 +32,6 @@ public:
     // Runs the key's click handler under the application's error handling. Every key button and
     // every key press goes through here.
     void runKey(KeyId id);
-
-    // EngineOutput
-    void ShowText(const std::string& text) override;
-    void FocusDisplay() override;
-    void AppendTapeLine(const std::string& line) override;
-    void ClearTape() override;
-    void SetMemoryLabel(const std::string& text) override;
-    void SetClipboardText(const std::string& text) override;
 
 public slots:
     // Click handlers, one per key. Called directly they raise errors to the caller; through
@@ -89,21 +65,20 @@ public slots:
     void DFWHISTORYClick();
     void DFWAOLButton1Click();
 
-    // The keyboard map: key codes with Ctrl, then the characters keys produce. The process list
-    // hands its keys to these as well.
+    // The keyboard map: key codes with Ctrl (and the paste keys, which enter the clipboard's
+    // number), then the characters keys produce. The process list hands its keys to these as well.
     void FormKeyDown(QKeyEvent* event) override;
     void FormKeyPress(QKeyEvent* event) override;
 
-    // Life cycle, raised by the window's own events: shown, first activated after each show,
-    // closed, resized. The process list lives from FormShow to FormClose; it is made at the first
-    // activation after FormShow, or earlier when something asks for it.
+    // Life cycle, raised by the window's own events: shown, first activated after each show (at
+    // the window's first exposure), closed, resized. The process list lives from FormShow, which
+    // makes it hidden, to FormClose.
     void FormShow();
     void FormActivate();
     void FormClose();
     void FormResize();
 
 protected:
-    bool event(QEvent* event) override;
     // Tab moves the focus between the display and the tape while the process list is shown.
     bool focusNextPrevChild(bool next) override;
     // Watches the window's first exposure after each show: the first activation.
@@ -115,25 +90,18 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    void makeControls();
-    void makeKey(const KeyRow& row);
-    void makeLabels();
     void centreOnPrimaryScreen();
     void showAsPlainWindow();
     void dispatch(void (TMainF::*handler)());
-    void showHistoryCaption(bool listShown);
     void showing();
-    void announce(const char* notice);
+    void beforeTheMap();
+    void afterTheMap();
+    void pasteClipboard();
 
     SessionState& session_;
-    CalcEngine engine_;
+    CalculatorView view_;
     ProcessListKeeper processList_;
-    ImageForm* skin_ = nullptr;
-    DragLabel* dragSurface_ = nullptr;
-    QLabel* memoryLabel_ = nullptr;
-    CaptionLabel* captionLabel_ = nullptr;
-    LogoImage* logo_ = nullptr;
-    SegmentDisplay* display_ = nullptr;
-    Announcer* announcer_ = nullptr;  // made with the first notice a screen reader is there to hear
+    CalculatorOutput output_;
+    CalcEngine engine_;
     bool shownBefore_ = false;
 };

@@ -8,28 +8,17 @@ ProcessListKeeper::ProcessListKeeper(QWidget& calculator, KeyForwardTarget& keys
 
 void ProcessListKeeper::renew() {
     freeList();
-    due_ = true;
+    auto* made = new THesapIsF(&calculator_, &keys_);
+    current_ = made;
+    connect(made, &THesapIsF::visibilityChanged, this, &ProcessListKeeper::shownChanged);
+    made->clear();
 }
 
-void ProcessListKeeper::release() {
-    due_ = false;
-    freeList();
-}
+void ProcessListKeeper::release() { freeList(); }
 
 void ProcessListKeeper::freeList() {
     delete current_.data();
     current_ = nullptr;
-}
-
-THesapIsF* ProcessListKeeper::list() {
-    if (due_) {
-        due_ = false;
-        auto* made = new THesapIsF(&calculator_, &keys_);
-        current_ = made;
-        connect(made, &THesapIsF::visibilityChanged, this, &ProcessListKeeper::shownChanged);
-        made->clear();
-    }
-    return current_;
 }
 
 THesapIsF* ProcessListKeeper::shownList() const {
@@ -37,7 +26,7 @@ THesapIsF* ProcessListKeeper::shownList() const {
 }
 
 void ProcessListKeeper::toggle() {
-    if (THesapIsF* shown = list()) shown->setVisible(!shown->isVisible());
+    if (current_) current_->setVisible(!current_->isVisible());
 }
 
 void ProcessListKeeper::followMove() {
@@ -54,9 +43,9 @@ QStringList ProcessListKeeper::lines() const {
 }
 
 void ProcessListKeeper::appendLine(const QString& line) {
-    if (THesapIsF* tape = list()) tape->appendLine(line);
+    if (current_) current_->appendLine(line);
 }
 
 void ProcessListKeeper::clear() {
-    if (THesapIsF* tape = list()) tape->clear();
+    if (current_) current_->clear();
 }

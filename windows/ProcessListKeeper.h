@@ -6,11 +6,10 @@
 
 #include "HesapIsU.h"
 
-// The process list's life on behalf of the calculator window: a fresh list is due each time the
-// calculator is shown and made when first needed (its text box costs more than the whole
-// calculator, so not before the calculator is on the screen), kept docked on the calculator's
-// upper edge while it moves, and freed when the calculator closes. The current list is published
-// in the session's reference, which this class alone sets.
+// The process list's life on behalf of the calculator window: a fresh, hidden list is made each
+// time the calculator is shown, kept docked on the calculator's upper edge while it moves, and
+// freed when the calculator closes. Its output calls only hand the list lines. The current list
+// is published in the session's reference, which this class alone sets.
 class ProcessListKeeper : public QObject {
     Q_OBJECT
 
@@ -19,13 +18,11 @@ public:
     // `current` is the session's reference to the list of the moment.
     ProcessListKeeper(QWidget& calculator, KeyForwardTarget& keys, QPointer<THesapIsF>& current);
 
-    // Frees the old list and makes a fresh one due, with an empty tape.
+    // Frees the old list and makes a fresh, hidden one with an empty tape.
     void renew();
-    // Frees the list; none is due until the next renew.
+    // Frees the list; there is none until the next renew.
     void release();
 
-    // The current list, made first if one is due; null after release.
-    THesapIsF* list();
     // The list if it is on the screen, else null.
     THesapIsF* shownList() const;
     void toggle();
@@ -34,7 +31,7 @@ public:
     void followMove();
     void followResize();
 
-    // The tape; a list still due holds an empty one.
+    // The tape; empty while there is no list.
     QStringList lines() const;
     void appendLine(const QString& line);
     void clear();
@@ -49,5 +46,4 @@ private:
     QWidget& calculator_;
     KeyForwardTarget& keys_;
     QPointer<THesapIsF>& current_;
-    bool due_ = false;
 };

@@ -17,7 +17,7 @@ void BM_MakeWindow(benchmark::State& state) {
     SessionState session;
     for (auto _ : state) {
         TMainF window(session);
-        benchmark::DoNotOptimize(window.key(QStringLiteral("DFW1")));
+        benchmark::DoNotOptimize(window.findChild<FlatKeyButton*>(QStringLiteral("DFW1")));
     }
 }
 BENCHMARK(BM_MakeWindow);
@@ -38,8 +38,8 @@ BENCHMARK(BM_PaintWindow)->Arg(1)->Arg(2);
 void BM_DigitClick(benchmark::State& state) {
     SessionState session;
     TMainF window(session);
-    FlatKeyButton* one = window.key(QStringLiteral("DFW1"));
-    FlatKeyButton* clear = window.key(QStringLiteral("DFWC"));
+    FlatKeyButton* one = window.findChild<FlatKeyButton*>(QStringLiteral("DFW1"));
+    FlatKeyButton* clear = window.findChild<FlatKeyButton*>(QStringLiteral("DFWC"));
     int n = 0;
     for (auto _ : state) {
         // Clear now and then, so the entry stays within the display's 12 cells.

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "CalculatorRun.h"
+#include "FakeCharacter.h"
 #include "SegmentDisplay.h"
 #include "VdCalc.h"
 
@@ -24,19 +25,13 @@ Seen runWithKeys(TVdCalc& calc, const QString& keys) {
     Seen seen;
     testkit::CalculatorRun run([&](TMainF& window) {
         testkit::clickKeys(window, keys);
-        seen.display = window.display()->indicatorstring();
+        seen.display = testkit::displayOf(window)->indicatorstring();
     });
     calc.Execute();
     if (!run.ran()) return {QStringLiteral("(no run)"), {}};
     seen.clipboard = QGuiApplication::clipboard()->text();
     return seen;
 }
-
-class SilentCharacter : public IAgentCtlCharacterEx {
-public:
-    std::int32_t MoveTo(std::int16_t, std::int16_t, AgentVariant) override { return 0; }
-    std::int32_t Play(const std::string&) override { return 0; }
-};
 
 // The program's arguments, for the application object each case makes.
 int argumentCount = 1;
@@ -73,7 +68,7 @@ private slots:
     // The program keeps the agent character a run was handed after its component is gone, and
     // lets it go when the program ends.
     void theAgentCharacterLastsAsLongAsTheProgram() {
-        const auto character = std::make_shared<SilentCharacter>();
+        const auto character = std::make_shared<testkit::FakeCharacter>();
         {
             QApplication program(argumentCount, arguments);
             {

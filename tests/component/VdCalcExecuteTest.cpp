@@ -6,23 +6,14 @@
 #include <QTest>
 
 #include "CalculatorRun.h"
+#include "FakeCharacter.h"
 #include "HesapIsU.h"
 #include "SegmentDisplay.h"
 #include "VdCalc.h"
 
 namespace {
 
-// Counts the greetings it plays.
-class CountingCharacter : public IAgentCtlCharacterEx {
-public:
-    std::int32_t MoveTo(std::int16_t, std::int16_t, AgentVariant) override { return 0; }
-    std::int32_t Play(const std::string&) override {
-        ++greetings;
-        return 0;
-    }
-    int greetings = 0;
-};
-using CharacterRef = std::shared_ptr<CountingCharacter>;
+using CharacterRef = std::shared_ptr<testkit::FakeCharacter>;
 
 // What a run made of the list and clipboard options, as its window shows them.
 struct TakenOptions {
@@ -31,7 +22,7 @@ struct TakenOptions {
 };
 
 void readTakenOptions(TMainF& window, TakenOptions& taken) {
-    // The first activation makes the list, opens it when asked for, and greets.
+    // The show makes the list; the first activation opens it when asked for, and greets.
     QTRY_VERIFY(window.findChild<THesapIsF*>() != nullptr);
     taken.listOpen = window.findChild<THesapIsF*>()->isVisible();
     taken.copiesResults = window.engine().State().CopyToClipboard;
@@ -55,7 +46,7 @@ bool drawnIn(QLabel& label, const QColor& colour) {
 // The caption's place as the window shows it, and as a plain label of the caption's text, font,
 // colour and alignment shows it there instead.
 QPair<QImage, QImage> captionAndPlainLabel(TMainF& window) {
-    QLabel& caption = *window.captionLabel();
+    QLabel& caption = *testkit::captionLabelOf(window);
     const QImage shown = window.grab(caption.geometry()).toImage();
     QLabel plain(caption.text(), &window);
     plain.setFont(caption.font());
@@ -106,8 +97,9 @@ void VdCalcExecuteTest::optionsAreCopiedAtEachRun() {
     QFETCH(bool, withCharacter);
 
     TVdCalc calc;
-    const CharacterRef character = withCharacter ? std::make_shared<CountingCharacter>() : nullptr;
-    const CharacterRef other = std::make_shared<CountingCharacter>();
+    const CharacterRef character =
+        withCharacter ? std::make_shared<testkit::FakeCharacter>() : nullptr;
+    const CharacterRef other = std::make_shared<testkit::FakeCharacter>();
 
     // The second run flips every option, so each run must copy anew.
     for (const bool flipped : {false, true}) {
@@ -116,7 +108,7 @@ void VdCalcExecuteTest::optionsAreCopiedAtEachRun() {
         calc.setClipBoardCopy(clipboard != flipped);
         calc.setAgentOkey(agentOkey != flipped);
         calc.setAgentChar(given);
-        const int greetingsBefore = given ? given->greetings : 0;
+        const qsizetype greetingsBefore = given ? given->greetings() : 0;
 
         TakenOptions taken;
         testkit::CalculatorRun run([&](TMainF& window) { readTakenOptions(window, taken); });
@@ -125,7 +117,7 @@ void VdCalcExecuteTest::optionsAreCopiedAtEachRun() {
         QCOMPARE(taken.listOpen, processList != flipped);
         QCOMPARE(taken.copiesResults, clipboard != flipped);
         if (given) {
-            QCOMPARE(given->greetings - greetingsBefore, agentOkey != flipped ? 1 : 0);
+            QCOMPARE(given->greetings() - greetingsBefore, agentOkey != flipped ? 1 : 0);
             // The calculator keeps its counted reference after the run, until the next run
             // replaces it: held here, by the component and by the calculator.
             QCOMPARE(given.use_count(), 3);
@@ -187,7 +179,7 @@ void VdCalcExecuteTest::twoRunsAreIndependent() {
         QCOMPARE(engine.OperandCell().FormattedText(), "0");
         QCOMPARE(engine.ResultCell().FormattedText(), "0");
         QCOMPARE(engine.MemoryCell().FormattedText(), "0");
-        QTRY_VERIFY(window.findChild<THesapIsF*>() != nullptr);  // made at the first activation
+        QVERIFY(window.findChild<THesapIsF*>() != nullptr);  // made as the window was shown
         secondList = window.findChild<THesapIsF*>();
         QVERIFY(secondList->lines().isEmpty());
         QCOMPARE(engine.State().NewEntry, left.NewEntry);
@@ -225,7 +217,7 @@ void VdCalcExecuteTest::captionShowsCalcCaptionInCalcFont() {
     calc.setCalcCaption(caption);
     calc.setCalcFont(font);
     testkit::CalculatorRun run([&](TMainF& window) {
-        QLabel& label = *window.captionLabel();
+        QLabel& label = *testkit::captionLabelOf(window);
         QCOMPARE(label.text(), caption);
         QCOMPARE(label.font().family(), font.font.family());
         QCOMPARE(label.font().pixelSize(), font.font.pixelSize());
@@ -247,8 +239,8 @@ void VdCalcExecuteTest::editsOfTheOwnFontReachTheNextRun() {
     QColor shown;
     int size = 0;
     testkit::CalculatorRun run([&](TMainF& window) {
-        shown = window.captionLabel()->palette().color(QPalette::WindowText);
-        size = window.captionLabel()->font().pixelSize();
+        shown = testkit::captionLabelOf(window)->palette().color(QPalette::WindowText);
+        size = testkit::captionLabelOf(window)->font().pixelSize();
     });
     calc.Execute();
     QCOMPARE(shown, QColor(0xFF, 0x40, 0x40));
@@ -292,7 +284,7 @@ void VdCalcExecuteTest::hostWindowsTakeNoInputDuringARun() {
             QVERIFY(window.isEnabled());
             // Keys go where the keyboard is (the digits may follow a comma an earlier run left).
             QTest::keyClicks(static_cast<QWidget*>(nullptr), QStringLiteral("42"));
-            typed = window.display()->indicatorstring();
+            typed = testkit::displayOf(window)->indicatorstring();
         });
         calc.Execute();
         QVERIFY(during.ran());

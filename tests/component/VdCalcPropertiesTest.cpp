@@ -2,6 +2,7 @@
 #include <QMetaProperty>
 #include <QTest>
 
+#include "FakeCharacter.h"
 #include "VdCalc.h"
 
 class VdCalcPropertiesTest : public QObject {
@@ -109,21 +110,13 @@ void VdCalcPropertiesTest::editsOfTheOwnFontStay() {
     QVERIFY(calc.property("CalcFont").value<CaptionFont>().font.italic());
 }
 
-namespace {
-class SilentCharacter : public IAgentCtlCharacterEx {
-public:
-    std::int32_t MoveTo(std::int16_t, std::int16_t, AgentVariant) override { return 0; }
-    std::int32_t Play(const std::string&) override { return 0; }
-};
-}  // namespace
-
 void VdCalcPropertiesTest::agentCharIsACountedReference() {
     TVdCalc calc;
-    auto first = std::make_shared<SilentCharacter>();
+    auto first = std::make_shared<testkit::FakeCharacter>();
     calc.setAgentChar(first);
     QCOMPARE(first.use_count(), 2);
 
-    auto second = std::make_shared<SilentCharacter>();
+    auto second = std::make_shared<testkit::FakeCharacter>();
     calc.setProperty("AgentChar", QVariant::fromValue(AgentCharacterRef(second)));
     QCOMPARE(calc.agentChar().get(), second.get());
     QCOMPARE(first.use_count(), 1);  // the old one was released

@@ -52,15 +52,37 @@ private:
     QTimer poll_;
 };
 
+// The window's controls, found by their object names.
+inline SegmentDisplay* displayOf(const TMainF& window) {
+    return window.findChild<SegmentDisplay*>(QStringLiteral("display"));
+}
+inline QLabel* memoryLabelOf(const TMainF& window) {
+    return window.findChild<QLabel*>(QStringLiteral("Label1"));
+}
+inline QLabel* captionLabelOf(const TMainF& window) {
+    return window.findChild<QLabel*>(QStringLiteral("LabelCAP"));
+}
+inline FlatKeyButton* keyOf(const TMainF& window, const QString& objectName) {
+    return window.findChild<FlatKeyButton*>(objectName, Qt::FindDirectChildrenOnly);
+}
+inline FlatKeyButton* keyOf(const TMainF& window, KeyId id) {
+    return keyOf(window, QString::fromLatin1(keyRow(id).objectName));
+}
+// The tape as the process list holds it; empty while there is no list.
+inline QStringList tapeOf(const TMainF& window) {
+    const THesapIsF* list = window.findChild<THesapIsF*>();
+    return list != nullptr ? list->lines() : QStringList();
+}
+
 // Everything a key can change, for comparing a key press with a click: display, tape, memory
 // label, history key, the four cells and the entry state.
 inline QStringList stateOf(const TMainF& window) {
     const CalcEngine& engine = window.engine();
     const CalcState& calc = engine.State();
-    return {"display " + window.display()->indicatorstring(),
-            "tape " + window.tapeLines().join(" | "),
-            "memory label " + window.memoryLabel()->text(),
-            "history key " + window.key(KeyId::DFWHISTORY)->text(),
+    return {"display " + displayOf(window)->indicatorstring(),
+            "tape " + tapeOf(window).join(" | "),
+            "memory label " + memoryLabelOf(window)->text(),
+            "history key " + keyOf(window, KeyId::DFWHISTORY)->text(),
             "cells " + QString::fromStdString(engine.EntryCell().PlainText() + " " +
                                               engine.OperandCell().PlainText() + " " +
                                               engine.ResultCell().PlainText() + " " +
@@ -74,7 +96,7 @@ inline QStringList stateOf(const TMainF& window) {
 // Clicks the keys named, separated by spaces ("DFW1 DFWAARTI"), with the mouse.
 inline void clickKeys(const TMainF& window, const QString& names) {
     for (const QString& name : names.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        FlatKeyButton* key = window.key(name);
+        FlatKeyButton* key = keyOf(window, name);
         QVERIFY2(key != nullptr, qPrintable(name));
         QTest::mouseClick(key, Qt::LeftButton);
     }
@@ -88,7 +110,7 @@ struct CalculatorFixture {
     CalculatorFixture() { window = std::make_unique<TMainF>(session); }
 
     // Shows the window and waits until it has been activated for the first time, when the
-    // process list is made (and opened, if the session asks for it).
+    // process list opens if the session asks for it.
     void show() {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -96,8 +118,8 @@ struct CalculatorFixture {
     }
 
     void click(const QString& names) const { clickKeys(*window, names); }
-    FlatKeyButton* key(const QString& name) const { return window->key(name); }
-    QString shown() const { return window->display()->indicatorstring(); }
+    FlatKeyButton* key(const QString& name) const { return keyOf(*window, name); }
+    QString shown() const { return displayOf(*window)->indicatorstring(); }
     QStringList state() const { return stateOf(*window); }
 };
 

@@ -47,7 +47,7 @@ private:
         poll_.stop();
         ran_ = true;
         during_(*window);
-        if (!window.isNull()) window->key(KeyId::DFWAOLButton1)->click();
+        if (!window.isNull()) keyOf(*window, KeyId::DFWAOLButton1)->click();
         if (window.isNull() || !window->isVisible()) watchdog_.stop();
     }
 

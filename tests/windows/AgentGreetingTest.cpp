@@ -1,34 +1,11 @@
 #include <QTest>
 
-#include <stdexcept>
-
 #include "AgentGreeting.h"
+#include "FakeCharacter.h"
 
 namespace {
 
-// A character that records its calls and answers with the statuses it is given.
-class FakeCharacter : public IAgentCtlCharacterEx {
-public:
-    std::int32_t MoveTo(std::int16_t x, std::int16_t y, AgentVariant speed) override {
-        calls << QStringLiteral("MoveTo(%1, %2, %3)")
-                     .arg(x)
-                     .arg(y)
-                     .arg(speed.type == AgentVariant::Type::Int32 ? speed.int32 : -1);
-        if (moveThrows) throw std::runtime_error("agent gone");
-        return moveStatus;
-    }
-    std::int32_t Play(const std::string& animation) override {
-        calls << QStringLiteral("Play(%1)").arg(QString::fromStdString(animation));
-        if (playThrows) throw 42;  // not even a std::exception
-        return playStatus;
-    }
-
-    QStringList calls;
-    std::int32_t moveStatus = 0;
-    std::int32_t playStatus = 0;
-    bool moveThrows = false;
-    bool playThrows = false;
-};
+using testkit::FakeCharacter;
 
 constexpr std::int32_t Failed = -2147467259;  // the agent's generic failure status
 

@@ -2,6 +2,7 @@
 // docking, the history key, the tape, the keyboard in both windows and the agent greeting.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -16,6 +17,8 @@
 #include <utility>
 
 #include "CalculatorFixture.h"
+#include "ErrorHandler.h"
+#include "FakeCharacter.h"
 #include "FlatKeyButton.h"
 #include "Fonts.h"
 #include "KeyboardMapCases.h"
@@ -24,38 +27,20 @@
 
 namespace {
 
-// Records the greeting's calls and whether the process list was open when each came.
-class FakeCharacter : public IAgentCtlCharacterEx {
-public:
-    explicit FakeCharacter(SessionState& session) : session_(session) {}
-    std::int32_t MoveTo(std::int16_t x, std::int16_t y, AgentVariant speed) override {
-        calls << QStringLiteral("MoveTo(%1, %2, %3)%4")
-                     .arg(x)
-                     .arg(y)
-                     .arg(speed.int32)
-                     .arg(listState());
-        return moveStatus;
-    }
-    std::int32_t Play(const std::string& animation) override {
-        calls << QStringLiteral("Play(%1)").arg(QString::fromStdString(animation));
-        return 0;
-    }
-    QStringList calls;
-    std::int32_t moveStatus = 0;
-
-private:
-    QString listState() const {
-        return session_.HesapIsF && session_.HesapIsF->isVisible() ? " list open" : " list closed";
-    }
-    SessionState& session_;
-};
+// A character whose calls record whether the process list was open when each came.
+std::shared_ptr<testkit::FakeCharacter> listWatchingCharacter(const SessionState& session) {
+    return std::make_shared<testkit::FakeCharacter>([&session] {
+        return session.HesapIsF && session.HesapIsF->isVisible() ? QStringLiteral(" list open")
+                                                                 : QStringLiteral(" list closed");
+    });
+}
 
 // A calculator with the helpers the list tests share.
 struct Calculator : testkit::CalculatorFixture {
     explicit Calculator(bool showList = false) { session.ShowProcessList = showList; }
     THesapIsF* list() const { return session.HesapIsF; }
     QPlainTextEdit* memo() const { return list()->findChild<QPlainTextEdit*>("MemoISLEM"); }
-    QString caption() const { return window->key(KeyId::DFWHISTORY)->text(); }
+    QString caption() const { return testkit::keyOf(*window, KeyId::DFWHISTORY)->text(); }
     QPoint listPlace() const { return list()->frameGeometry().topLeft(); }
     QPoint docked(int inset) const {
         return window->frameGeometry().topLeft() + QPoint(inset, -96);
@@ -92,27 +77,29 @@ private slots:
         calc.show();
         QVERIFY(calc.list());
         QVERIFY(!calc.list()->isVisible());
-        QVERIFY(calc.window->tapeLines().isEmpty());
+        QVERIFY(testkit::tapeOf(*calc.window).isEmpty());
         QCOMPARE(calc.caption(), QString("^"));
-        QCOMPARE(calc.window->key("DFWKARE")->text(), QString::fromUtf8("\u221A"));
+        QCOMPARE(testkit::keyOf(*calc.window, "DFWKARE")->text(), QString::fromUtf8("\u221A"));
     }
 
-    // The list is made at the first activation; whatever needs it before then finds it made on
-    // the spot, fresh and with the operation on its tape, and the activation keeps that list.
-    void listIsThereForKeysBeforeTheFirstActivation() {
+    // The list is made, hidden and empty, as the window is shown: keys before the first
+    // activation put their lines on it, and the activation keeps that list.
+    void listIsMadeHiddenAtShow() {
         Calculator calc;
         calc.window->show();
-        QVERIFY(calc.list() == nullptr);
-        QVERIFY(calc.window->tapeLines().isEmpty());
-        calc.click("DFW1 DFW2 DFWAARTI DFW3 DFWTOP");
-        QVERIFY(calc.list());
-        QCOMPARE(calc.window->tapeLines(), QStringList{"12 + 3 = 15"});
         QPointer<THesapIsF> made = calc.list();
+        QVERIFY(made);
+        QVERIFY(!made->isVisible());
+        QVERIFY(testkit::tapeOf(*calc.window).isEmpty());
+        QVERIFY(calc.session.FirstActivation);
+        calc.click("DFW1 DFW2 DFWAARTI DFW3 DFWTOP");
+        QCOMPARE(calc.list(), made.data());
+        QCOMPARE(testkit::tapeOf(*calc.window), QStringList{"12 + 3 = 15"});
         QTRY_VERIFY(!calc.session.FirstActivation);
         QCOMPARE(calc.list(), made.data());
-        QCOMPARE(calc.window->tapeLines(), QStringList{"12 + 3 = 15"});
+        QCOMPARE(testkit::tapeOf(*calc.window), QStringList{"12 + 3 = 15"});
 
-        // Closed before its first activation: no list is made afterwards.
+        // Closed before its first activation: the list goes with the window.
         Calculator closed;
         closed.window->show();
         closed.window->close();
@@ -142,7 +129,7 @@ private slots:
         EventHook noActivation(
             *calc.window, [](QEvent* event) { return event->type() == QEvent::WindowActivate; });
         std::optional<bool> listOpenAtFirstPaint;
-        EventHook firstPaint(*calc.window->display(), [&](QEvent* event) {
+        EventHook firstPaint(*testkit::displayOf(*calc.window), [&](QEvent* event) {
             if (event->type() == QEvent::Paint && !listOpenAtFirstPaint)
                 listOpenAtFirstPaint = calc.list() != nullptr && calc.list()->isVisible() &&
                                        calc.caption() == QString("v");
@@ -194,14 +181,14 @@ private slots:
         calc.show();
         calc.click("DFWHISTORY DFW1 DFW2 DFWAARTI DFW3 DFWTOP");
         const QStringList lines{"12 + 3 = 15"};
-        QCOMPARE(calc.window->tapeLines(), lines);
+        QCOMPARE(testkit::tapeOf(*calc.window), lines);
         calc.click("DFWHISTORY");
         QVERIFY(!calc.list()->isVisible());
         QCOMPARE(calc.caption(), QString("^"));
         calc.click("DFWHISTORY");
         QVERIFY(calc.list()->isVisible());
         QCOMPARE(calc.caption(), QString("v"));
-        QCOMPARE(calc.window->tapeLines(), lines);
+        QCOMPARE(testkit::tapeOf(*calc.window), lines);
         QCOMPARE(calc.memo()->toPlainText(), QString("12 + 3 = 15"));
     }
 
@@ -210,7 +197,7 @@ private slots:
         calc.show();
         calc.click("DFW1 DFW2 DFWAARTI DFW3 DFWTOP");
         calc.click("DFWC");  // clears the hidden list
-        QVERIFY(calc.window->tapeLines().isEmpty());
+        QVERIFY(testkit::tapeOf(*calc.window).isEmpty());
         calc.click("DFW2 DFWCARPI DFW4 DFWTOP");
         calc.click("DFWHISTORY");
         QCOMPARE(calc.memo()->toPlainText(), QString("2 * 4 = 8"));
@@ -229,7 +216,7 @@ private slots:
 
         calc.show();
         QVERIFY(calc.list());
-        QVERIFY(calc.window->tapeLines().isEmpty());
+        QVERIFY(testkit::tapeOf(*calc.window).isEmpty());
         QTRY_VERIFY(calc.list()->isVisible());  // the new first activation opened it again
         QCOMPARE(calc.caption(), QString("v"));
     }
@@ -267,12 +254,67 @@ private slots:
         const QStringList before = clicked.state();
         for (const QString& name : keys) clicked.click(name);
 
-        QWidget* target = inTheList ? static_cast<QWidget*>(typed.memo()) : typed.window->display();
+        QWidget* target =
+            inTheList ? static_cast<QWidget*>(typed.memo()) : testkit::displayOf(*typed.window);
         QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
         QApplication::sendEvent(target, &event);
         QCOMPARE(typed.state(), clicked.state());
         // Every handler leaves its own mark on the busy state: a key that should act, did.
         QCOMPARE(typed.state() == before, keys.isEmpty());
+    }
+
+    // Ctrl+V and Shift+Insert, in the calculator or in its list, enter the clipboard's number as
+    // typing it would; a text that is no number enters nothing and says so under the title.
+    void pasteKeysEnterTheClipboardsNumber_data() {
+        QTest::addColumn<bool>("inTheList");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("error");
+        const int v = Qt::Key_V;
+        const int insert = Qt::Key_Insert;
+        const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+        const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+        QTest::newRow("ctrl+v in the calculator") << false << v << ctrl << "15"
+                                                  << "15"
+                                                  << "";
+        QTest::newRow("shift+insert in the calculator") << false << insert << shift << " -12,5 "
+                                                        << "-12,5"
+                                                        << "";
+        QTest::newRow("ctrl+v in the list") << true << v << ctrl << "1.234"
+                                            << "1.234"
+                                            << "";
+        QTest::newRow("shift+insert in the list") << true << insert << shift << "0,5"
+                                                  << "0,5"
+                                                  << "";
+        QTest::newRow("text") << false << v << ctrl << "abc"
+                              << "45" << QString::fromUtf8("Panodaki metin bir sayı değil.");
+        QTest::newRow("empty, in the list") << true << insert << shift << ""
+                                            << "45" << QString::fromUtf8("Pano boş.");
+    }
+    void pasteKeysEnterTheClipboardsNumber() {
+        QFETCH(bool, inTheList);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, shown);
+        QFETCH(QString, error);
+
+        Calculator calc;
+        calc.show();
+        if (inTheList) calc.click("DFWHISTORY");
+        calc.click(kBusy);
+        QGuiApplication::clipboard()->setText(clipboard);
+        testkit::MessageBoxWatcher watcher;
+        QWidget* target =
+            inTheList ? static_cast<QWidget*>(calc.memo()) : testkit::displayOf(*calc.window);
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(target, &event);
+        QCOMPARE(calc.shown(), shown);
+        QCOMPARE(watcher.texts(), error.isEmpty() ? QStringList() : QStringList{error});
+        for (const testkit::MessageBoxWatcher::Seen& box : watcher.seen)
+            QCOMPARE(box.title, QString::fromUtf8(kApplicationTitle));
     }
 
     void errorFromTheKeyboardIsShownAndTheCalculatorGoesOn() {
@@ -281,17 +323,17 @@ private slots:
         testkit::MessageBoxWatcher watcher;
         for (const char* character : {"3", "-", "5", "\r", "@"}) {
             QKeyEvent event(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(character));
-            QApplication::sendEvent(calc.window->display(), &event);
+            QApplication::sendEvent(testkit::displayOf(*calc.window), &event);
         }
         QCOMPARE(watcher.texts(), QStringList{"Invalid floating point operation."});
         QVERIFY(calc.window->isVisible());
         calc.click("DFWC DFW4");
-        QCOMPARE(calc.window->display()->indicatorstring(), QString("4"));
+        QCOMPARE(testkit::displayOf(*calc.window)->indicatorstring(), QString("4"));
     }
 
     void greetingComesOnceAfterTheListOpens() {
         Calculator calc(true);
-        auto character = std::make_shared<FakeCharacter>(calc.session);
+        auto character = listWatchingCharacter(calc.session);
         calc.session.AgentEnabled = true;
         calc.session.AgentCharacter = character;
         calc.show();
@@ -318,7 +360,7 @@ private slots:
 
     void failedGreetingSaysNothing() {
         Calculator calc;
-        auto character = std::make_shared<FakeCharacter>(calc.session);
+        auto character = listWatchingCharacter(calc.session);
         character->moveStatus = -1;
         calc.session.AgentEnabled = true;
         calc.session.AgentCharacter = character;
@@ -329,7 +371,7 @@ private slots:
         QTest::qWait(30);
         QVERIFY(watcher.texts().isEmpty());
         calc.click("DFW8");
-        QCOMPARE(calc.window->display()->indicatorstring(), QString("8"));
+        QCOMPARE(testkit::displayOf(*calc.window)->indicatorstring(), QString("8"));
     }
 
     void greetingNeedsBothTheSwitchAndACharacter_data() {
@@ -345,7 +387,7 @@ private slots:
         QFETCH(bool, withCharacter);
         QFETCH(int, calls);
         Calculator calc;
-        auto character = std::make_shared<FakeCharacter>(calc.session);
+        auto character = listWatchingCharacter(calc.session);
         calc.session.AgentEnabled = enabled;
         if (withCharacter) calc.session.AgentCharacter = character;
         calc.show();

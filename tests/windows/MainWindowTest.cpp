@@ -104,7 +104,7 @@ void MainWindowTest::keyFollowsItsLayoutRow() {
     const KeyRow& row = kKeyLayout.at(static_cast<std::size_t>(index));
 
     WindowFixture fixture;
-    FlatKeyButton* key = fixture.window->key(row.id);
+    FlatKeyButton* key = testkit::keyOf(*fixture.window, row.id);
     QVERIFY(key != nullptr);
     QCOMPARE(key->objectName(), QString::fromLatin1(row.objectName));
     QCOMPARE(key->geometry(), row.geometry);
@@ -173,8 +173,8 @@ void MainWindowTest::keyRunsItsOperation() {
     fixture.click(QString::fromLatin1(QTest::currentDataTag()));
     fixture.click(after);
     QCOMPARE(fixture.shown(), display);
-    QCOMPARE(fixture.window->tapeLines(), tape);
-    QCOMPARE(fixture.window->memoryLabel()->text(), memoryLabel);
+    QCOMPARE(testkit::tapeOf(*fixture.window), tape);
+    QCOMPARE(testkit::memoryLabelOf(*fixture.window)->text(), memoryLabel);
 }
 
 void MainWindowTest::controlsLieBackToFront() {
@@ -213,7 +213,7 @@ void MainWindowTest::controlsSitWhereDesigned() {
 
 void MainWindowTest::labelsLookAsDesigned() {
     WindowFixture fixture;
-    const QLabel* caption = fixture.window->captionLabel();
+    const QLabel* caption = testkit::captionLabelOf(*fixture.window);
     QCOMPARE(caption->text(), QStringLiteral("VERDIKON"));
     QCOMPARE(caption->font().pixelSize(), 16);
     QVERIFY(caption->font().bold());
@@ -221,7 +221,7 @@ void MainWindowTest::labelsLookAsDesigned() {
     QCOMPARE(caption->palette().color(QPalette::WindowText), kAqua);
     QVERIFY(!caption->autoFillBackground());
 
-    const QLabel* memory = fixture.window->memoryLabel();
+    const QLabel* memory = testkit::memoryLabelOf(*fixture.window);
     QCOMPARE(memory->text(), QString());
     QCOMPARE(memory->pos(), QPoint(211, 125));
     QCOMPARE(memory->font().pixelSize(), 13);
@@ -233,7 +233,7 @@ void MainWindowTest::labelsLookAsDesigned() {
 void MainWindowTest::memoryLabelSizesToItsText() {
     WindowFixture fixture;
     fixture.click(QStringLiteral("DFW5 DFWM1"));
-    const QLabel* memory = fixture.window->memoryLabel();
+    const QLabel* memory = testkit::memoryLabelOf(*fixture.window);
     QCOMPARE(memory->text(), QStringLiteral("Memory"));
     QCOMPARE(memory->pos(), QPoint(211, 125));
     QVERIFY(memory->width() >= QFontMetrics(memory->font()).horizontalAdvance(memory->text()));
@@ -316,14 +316,14 @@ void MainWindowTest::sumReachesDisplayTapeAndClipboard() {
     WindowFixture fixture;
     fixture.click(QStringLiteral("DFW1 DFW2"));
     QCOMPARE(fixture.shown(), QStringLiteral("12"));
-    QTRY_COMPARE(QApplication::focusWidget(), fixture.window->display());
+    QTRY_COMPARE(QApplication::focusWidget(), testkit::displayOf(*fixture.window));
 
     fixture.click(QStringLiteral("DFWAARTI"));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
     fixture.click(QStringLiteral("DFW3 DFWTOP"));
 
     QCOMPARE(fixture.shown(), QStringLiteral("15"));
-    QCOMPARE(fixture.window->tapeLines(), QStringList{QStringLiteral("12 + 3 = 15")});
+    QCOMPARE(testkit::tapeOf(*fixture.window), QStringList{QStringLiteral("12 + 3 = 15")});
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("15"));
 }
 
@@ -342,7 +342,7 @@ void MainWindowTest::copyTheClipboardDoesNotKeepIsReported() {
 
     QCOMPARE(watcher.texts(), QStringList(2, QStringLiteral("Cannot open clipboard.")));
     QCOMPARE(fixture.shown(), QStringLiteral("15"));
-    QCOMPARE(fixture.window->tapeLines(), QStringList{QStringLiteral("12 + 3 = 15")});
+    QCOMPARE(testkit::tapeOf(*fixture.window), QStringList{QStringLiteral("12 + 3 = 15")});
     QCOMPARE(clipboard->text(), held);
 }
 
@@ -426,7 +426,7 @@ void MainWindowTest::tabGoesToTheShownTapeAndBack_data() {
 void MainWindowTest::tabGoesToTheShownTapeAndBack() {
     QFETCH(Qt::KeyboardModifiers, modifiers);
     WindowFixture fixture;
-    SegmentDisplay* display = fixture.window->display();
+    SegmentDisplay* display = testkit::displayOf(*fixture.window);
     QTRY_COMPARE(QApplication::focusWidget(), display);
     QTest::keyClick(display, Qt::Key_Tab, modifiers);
     QCOMPARE(QApplication::focusWidget(), display);

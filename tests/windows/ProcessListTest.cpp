@@ -32,11 +32,11 @@ class RecordingKeys : public KeyForwardTarget {
 public:
     void FormKeyDown(QKeyEvent* event) override {
         keyDowns << event;
-        runKeyCodeMap(*event, [this](KeyId id) { keys << keyRow(id).objectName; });
+        if (const std::optional<KeyId> id = keyCodeMapKey(*event)) keys << keyRow(*id).objectName;
     }
     void FormKeyPress(QKeyEvent* event) override {
         keyPresses << event;
-        runCharacterMap(*event, [this](KeyId id) { keys << keyRow(id).objectName; });
+        if (const std::optional<KeyId> id = characterMapKey(*event)) keys << keyRow(*id).objectName;
     }
     QList<QKeyEvent*> keyDowns, keyPresses;
     QStringList keys;

@@ -14,6 +14,7 @@
 
 #include "ErrorHandler.h"
 #include "Fonts.h"
+#include "HesapIsU.h"
 #include "KeyLayout.h"
 #include "MainU.h"
 #include "SessionState.h"
@@ -27,9 +28,9 @@ void printKeys() {
     }
 }
 
-void fillTape(TMainF& window, int lines) {
+void fillTape(THesapIsF& list, int lines) {
     for (int i = 1; i <= lines; ++i)
-        window.AppendTapeLine(std::to_string(i) + " + 1 = " + std::to_string(i + 1));
+        list.appendLine(QStringLiteral("%1 + 1 = %2").arg(i).arg(i + 1));
 }
 
 }  // namespace
@@ -50,8 +51,8 @@ int main(int argc, char** argv) {
     window.setWindowTitle(QString::fromUtf8(kApplicationTitle));
     if (argc == 3 && std::string_view(argv[1]) == "--tape-lines") {
         const int lines = std::stoi(argv[2]);
-        // From the event loop, once the window is shown and has its process list.
-        QTimer::singleShot(0, &window, [&window, lines] { fillTape(window, lines); });
+        // From the event loop, once the window is shown and has made its process list.
+        QTimer::singleShot(0, &window, [&session, lines] { fillTape(*session.HesapIsF, lines); });
     }
     return window.exec();
 }
