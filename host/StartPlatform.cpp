@@ -53,10 +53,6 @@ void preferXWayland(int argc, const char* const* argv) {
     if (shouldUseXWayland(processEnvironment(), argc, argv)) setenv("QT_QPA_PLATFORM", "xcb", 1);
 }
 
-bool windowsPlacedByCompositor(const char* waylandDisplay, std::string_view platformName) {
-    return isSet(waylandDisplay) && platformName == "xcb";
-}
-
 StartDisplay startDisplay(const PlatformEnvironment& env, int argc, const char* const* argv) {
     using enum StartDisplay::Kind;
     // Under Wayland without XWayland, Qt may still find a Wayland platform of its own.

@@ -2,11 +2,11 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 // The calculator centres itself and docks its list beside it, which a Wayland session does not
-// let a window do. Under Wayland it therefore runs through XWayland, unless the user chose a
-// platform. This is decided before the application object exists.
+// let a window do; most Wayland compositors let an X11 window do so through XWayland. Under
+// Wayland it therefore runs through XWayland, unless the user chose a platform. This is decided
+// before the application object exists.
 struct PlatformEnvironment {
     const char* waylandDisplay = nullptr;  // WAYLAND_DISPLAY
     const char* display = nullptr;         // DISPLAY
@@ -19,11 +19,6 @@ bool shouldUseXWayland(const PlatformEnvironment& env, int argc, const char* con
 
 // Reads the process environment and sets QT_QPA_PLATFORM=xcb when shouldUseXWayland says so.
 void preferXWayland(int argc, const char* const* argv);
-
-// True when the calculator's windows are X11 windows in a Wayland session, on XWayland. The
-// compositor then places every window itself: it ignores where an X11 client asks its windows to
-// go and puts the process list on the calculator's upper left corner, over its display.
-bool windowsPlacedByCompositor(const char* waylandDisplay, std::string_view platformName);
 
 // The display the calculator's window goes to. Qt cannot report a display it fails to open other
 // than by aborting with advice to reinstall it, so the program looks first, before the

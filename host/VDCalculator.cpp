@@ -2,7 +2,6 @@
 #include <QIcon>
 
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 
 #include "BundledPictures.h"
@@ -46,11 +45,6 @@ int main(int argc, char* argv[]) {
     prepareCalculatorApplication();
     TCMainF host;
     QMetaObject::invokeMethod(&app, afterTheMap, Qt::QueuedConnection);
-    // Where the compositor would lay the process list over the calculator's display, the list
-    // opens only when asked for.
-    if (windowsPlacedByCompositor(std::getenv("WAYLAND_DISPLAY"),
-                                  QGuiApplication::platformName().toStdString()))
-        host.VdCalc1->setProcessListShow(false);
     // The bridge's first call on the bus comes with the calculator's first control, from the
     // event loop; a silent bus is renamed before that.
     if (sessionBus.silent.get()) startWithoutSessionBus();

@@ -4,7 +4,7 @@
 #   install-deps.sh test    the above, plus the test tools (Xvfb, a window manager, xdotool, ...)
 set -euo pipefail
 
-build_pkgs=(cmake g++ make pkgconf qt6-base-dev libgl-dev libxcb1-dev
+build_pkgs=(cmake g++ make pkgconf qt6-base-dev libgl-dev libxcb1-dev libxcb-shape0-dev
             fonts-liberation fonts-dejavu-core)
 test_pkgs=(libgtest-dev libbenchmark-dev xvfb xauth openbox xdotool xclip x11-utils x11-xkb-utils
            x11-xserver-utils imagemagick weston xwayland locales dpkg-dev desktop-file-utils lintian

@@ -1,9 +1,9 @@
 #include "ImageForm.h"
 
 #include <QPainter>
-#include <QRegion>
 
 #include "BundledPictures.h"
+#include "WindowSystem.h"
 
 namespace {
 
@@ -19,14 +19,29 @@ ImageForm::ImageForm(QWidget* window) : QWidget(window), skin_(kSkinFile, kSkinF
     setGeometry(window->rect());
 }
 
-void ImageForm::shapeWindow(QWidget& window) {
+void ImageForm::outlineWindow() {
     const std::span<const QRect> rects = builtSkinShape();
-    QRegion shape;
-    shape.setRects(rects.data(), static_cast<int>(rects.size()));
-    window.setMask(shape);
+    shape_.setRects(rects.data(), static_cast<int>(rects.size()));
+    // Chosen before the window exists: the window system gives a window its alpha channel when
+    // it makes it.
+    if (desktopComposites()) window()->setAttribute(Qt::WA_TranslucentBackground);
+    reshapeWindow({});
+}
+
+void ImageForm::reshapeWindow(const QRect& more) const {
+    const QRegion outline = shape_.translated(pos()) + QRegion(more);
+    // A translucent window is drawn whole, clear where nothing is painted: a shape would also
+    // clip its drawing, and a compositor that shows the whole rectangle would show there what
+    // the window held before. Only its input keeps to the outline.
+    if (window()->testAttribute(Qt::WA_TranslucentBackground))
+        setInputShape(*window(), outline);
+    else
+        window()->setMask(outline);
 }
 
 void ImageForm::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // The white around the body stays clear where the window is translucent.
+    if (window()->testAttribute(Qt::WA_TranslucentBackground)) painter.setClipRegion(shape_);
     skin_.draw(painter, devicePixelRatioF());
 }

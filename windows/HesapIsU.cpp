@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kListWidth = 244;
-constexpr int kListHeight = 96;
 constexpr int kBevelWidth = 2;
 constexpr int kBorderWidth = 1;
 
@@ -67,7 +65,7 @@ THesapIsF::THesapIsF(QWidget* mainWindow, KeyForwardTarget* keys)
     // A child window of the calculator, so it stays usable while the calculator runs modally.
     setObjectName(QStringLiteral("HesapIsF"));
     setWindowTitle(listTitle());
-    setFixedSize(kListWidth, kListHeight);
+    setFixedSize(kSize);
 
     QFrame* panel = makePanel();
     auto* inside = new QVBoxLayout(panel);
@@ -194,11 +192,13 @@ bool THesapIsF::eventFilter(QObject* watched, QEvent* event) {
 void THesapIsF::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous()) return;
-    // All before the window reaches the screen: it appears in place, never in the task bar, and
-    // named as it is.
-    keepOutOfTaskBar(*this);
-    keepTitleAsIs(*this);
-    if (parentWidget()) dockProcessList(*this, *parentWidget()->window(), kDockInsetShown);
+    // As a window, all before it reaches the screen: it appears in place, never in the task bar,
+    // and named as it is. Inside the calculator's window it has its place already.
+    if (isWindow()) {
+        keepOutOfTaskBar(*this);
+        keepTitleAsIs(*this);
+        if (parentWidget()) dockProcessList(*this, *parentWidget()->window(), kDockInsetShown);
+    }
     emit visibilityChanged(true);
 }
 

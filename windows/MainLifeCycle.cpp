@@ -6,7 +6,10 @@
 #include <QWindow>
 
 #include "AgentGreeting.h"
+#include "Docking.h"
+#include "DragLabel.h"
 #include "FlatKeyButton.h"
+#include "ImageForm.h"
 #include "MainU.h"
 #include "SegmentDisplay.h"
 
@@ -83,6 +86,32 @@ void TMainF::DFWHISTORYClick() {
     processList_.toggle();
     // Showing the list makes it the active window; the calculator takes the keyboard back.
     display_->activateWindowAndFocus();
+}
+
+void TMainF::listShownOrHidden(bool shown) {
+    showHistoryCaption(shown);
+    if (processList_.keptInside()) reshapeWithTape();
+}
+
+void TMainF::takeTapeInside() {
+    // The compositor puts the list where it likes and ignores the program's moves: the tape goes
+    // where it would sit docked, inside this window, which grows upward by the list's height
+    // while everything else moves down by as much; and drags are the window manager's to do.
+    const int bodyTop = THesapIsF::kSize.height();
+    const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls)
+        if (!control->isWindow()) control->move(control->pos() + QPoint(0, bodyTop));
+    setFixedSize(width(), height() + bodyTop);
+    const QRect body(QPoint(0, bodyTop), size() - QSize(0, bodyTop));
+    processList_.keepInside(dockedListPosition(body, bodyTop, kDockInsetShown));
+    reshapeWithTape();
+    dragSurface_->handDragsToWindowManager();
+}
+
+void TMainF::reshapeWithTape() {
+    // Inside the window the tape is a part of its shape while it is shown.
+    const THesapIsF* tape = session_.HesapIsF;
+    skin_->reshapeWindow(tape && tape->isVisible() ? tape->geometry() : QRect());
 }
 
 void TMainF::showHistoryCaption(bool listShown) {

@@ -56,8 +56,10 @@ TMainF::TMainF(SessionState& session, QWidget* parent)
     // Hints show even while the display of this window holds the focus.
     setAttribute(Qt::WA_AlwaysShowToolTips);
     makeControls();
-    skin_->shapeWindow(*this);
-    connect(&processList_, &ProcessListKeeper::shownChanged, this, &TMainF::showHistoryCaption);
+    skin_->outlineWindow();
+    connect(&processList_, &ProcessListKeeper::shownChanged, this, &TMainF::listShownOrHidden);
+    connect(&processList_, &ProcessListKeeper::compositorPlacesWindows, this,
+            &TMainF::takeTapeInside);
 }
 
 TMainF::~TMainF() = default;

@@ -115,6 +115,9 @@ private:
     void showAsPlainWindow();
     void dispatch(void (TMainF::*handler)());
     void showHistoryCaption(bool listShown);
+    void listShownOrHidden(bool shown);
+    void takeTapeInside();
+    void reshapeWithTape();
     void showing();
 
     SessionState& session_;

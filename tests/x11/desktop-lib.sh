@@ -26,7 +26,8 @@ fail() {
   if [ -n "$calc_pid" ]; then
     local w
     for w in $(xdotool search --onlyvisible --pid "$calc_pid" 2>/dev/null); do
-      echo "  window $w: $(xprop -id "$w" _NET_WM_NAME 2>/dev/null | cut -d= -f2-)" >&2
+      echo "  window $w: $(xprop -id "$w" _NET_WM_NAME 2>/dev/null | cut -d= -f2-)," \
+        "$(window_geometry "$w" 2>/dev/null | awk '{ print $3 "x" $4 "+" $1 "+" $2 }')" >&2
     done
   fi
   [ -s "$work/messages" ] && sed 's/^/  message box: /' "$work/messages" >&2
