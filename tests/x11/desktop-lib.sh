@@ -339,12 +339,13 @@ start_nested_compositor() {
         >"$work/sway.config"
       chmod a+r "$work/sway.config"
       chmod a+x "$work"
-      XDG_RUNTIME_DIR=$runtime WLR_BACKENDS=x11 WLR_RENDERER=pixman WAYLAND_DISPLAY= \
+      XDG_RUNTIME_DIR=$runtime WLR_BACKENDS=x11 WLR_RENDERER=pixman WAYLAND_DISPLAY='' \
         "${owner[@]}" sway --config "$work/sway.config" >"$log" 2>&1 &
       compositor_pid=$!
       ;;
     mutter)
       # Mutter wants a session bus of its own.
+      # shellcheck disable=SC2016 # the inner shell expands $$ and $1
       XDG_RUNTIME_DIR=$runtime MUTTER_DEBUG_DUMMY_MODE_SPECS=$NESTED_SIZE dbus-run-session -- \
         sh -c 'echo $$ >"$1/mutter.pid"; exec mutter --wayland --nested --wayland-display=wayland-verdikon' \
         sh "$runtime" >"$log" 2>&1 &
@@ -375,11 +376,15 @@ start_nested_compositor() {
   COMPOSITOR_WINDOW=$(output_window)
 
   export DISPLAY=$xwayland_display WAYLAND_DISPLAY=wayland-verdikon XDG_RUNTIME_DIR=$runtime
-  [ "$name" = sway ] && WAYLAND_DISPLAY=$(cd "$runtime" && ls wayland-* | grep -v lock | head -1)
-  if [ "$name" = mutter ]; then
-    XAUTHORITY=$(ls "$runtime"/.mutter-Xwaylandauth.* 2>/dev/null | head -1)
-    export XAUTHORITY
-  fi
+  local file
+  for file in "$runtime"/* "$runtime"/.mutter-Xwaylandauth.*; do
+    # Sway names its socket itself; mutter's XWayland asks for the key in its own file.
+    [ -e "$file" ] || continue
+    case $file in
+      */wayland-[0-9]) [ "$name" = sway ] && WAYLAND_DISPLAY=${file##*/} ;;
+      */.mutter-Xwaylandauth.*) export XAUTHORITY=$file ;;
+    esac
+  done
   unset QT_QPA_PLATFORM
   # XWayland starts when its first client knocks, and is up once its window manager is.
   xwayland_managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
@@ -390,11 +395,11 @@ start_nested_compositor() {
 # A point of XWayland's screen on the desktop: the compositor's output fills its window there.
 outer_point() {
   local wx wy
-  read -r wx wy _ _ < <(DISPLAY=$OUTER XAUTHORITY= window_geometry "$COMPOSITOR_WINDOW")
+  read -r wx wy _ _ < <(on_outer window_geometry "$COMPOSITOR_WINDOW")
   echo "$((wx + $1)) $((wy + $2))"
 }
 
-on_outer() { DISPLAY=$OUTER XAUTHORITY= "$@"; }
+on_outer() { DISPLAY=$OUTER XAUTHORITY='' "$@"; }
 
 # Moves the desktop's pointer to a point of XWayland's screen. It comes in from outside the
 # compositor's window (the desktop's far corner): weston's output takes the pointer's moves as
