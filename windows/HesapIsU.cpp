@@ -64,6 +64,12 @@ THesapIsF::THesapIsF(QWidget* mainWindow, KeyForwardTarget* keys)
     : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint), keys_(keys) {
     // A child window of the calculator, so it stays usable while the calculator runs modally.
     setObjectName(QStringLiteral("HesapIsF"));
+    // Made as the calculator is: with an alpha channel where a compositor blends the windows, so
+    // that until it is first drawn it shows nothing rather than black. A compositor that places
+    // windows itself may show it for a moment where it puts it, before the tape goes inside the
+    // calculator (and weston fades it out after that).
+    if (mainWindow->testAttribute(Qt::WA_TranslucentBackground))
+        setAttribute(Qt::WA_TranslucentBackground);
     setWindowTitle(listTitle());
     setFixedSize(kSize);
 
