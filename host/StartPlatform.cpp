@@ -118,10 +118,6 @@ bool shouldUseXWayland(const PlatformEnvironment& env, int argc, const char* con
     return isSet(env.waylandDisplay) && isSet(env.display) && !platformChosen(env, argc, argv);
 }
 
-bool windowsPlacedByCompositor(const char* waylandDisplay, std::string_view platformName) {
-    return isSet(waylandDisplay) && platformName == "xcb";
-}
-
 StartDisplay startDisplay(const PlatformEnvironment& env, int argc, const char* const* argv) {
     using enum StartDisplay::Kind;
     if (platformChosen(env, argc, argv)) return {LeftToQt, {}, {}};

@@ -2,13 +2,13 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "X11Display.h"
 
 // The calculator centres itself and docks its list beside it, which a Wayland session does not
-// let a window do. Under Wayland it therefore runs through XWayland, unless the user chose a
-// platform. This is decided before the application object exists.
+// let a window do; most Wayland compositors let an X11 window do so through XWayland. Under
+// Wayland it therefore runs through XWayland, unless the user chose a platform. This is decided
+// before the application object exists.
 struct PlatformEnvironment {
     const char* waylandDisplay = nullptr;   // WAYLAND_DISPLAY
     const char* display = nullptr;          // DISPLAY
@@ -20,10 +20,6 @@ struct PlatformEnvironment {
 // the environment nor with a -platform argument.
 bool shouldUseXWayland(const PlatformEnvironment& env, int argc, const char* const* argv);
 
-// True when the calculator's windows are X11 windows in a Wayland session, on XWayland. The
-// compositor then places every window itself: it ignores where an X11 client asks its windows to
-// go and puts the process list on the calculator's upper left corner, over its display.
-bool windowsPlacedByCompositor(const char* waylandDisplay, std::string_view platformName);
 
 // The display the calculator's window goes to. Qt cannot report a display it fails to open other
 // than by aborting with advice to reinstall it, so the program looks first, before the

@@ -1,7 +1,6 @@
 #include <QApplication>
 
 #include <chrono>
-#include <cstdlib>
 
 #include "CMainU.h"
 #include "SessionBus.h"
@@ -18,10 +17,5 @@ int main(int argc, char* argv[]) {
     // first control.
     connectSessionBus(kSessionBusLimit);
     TCMainF host;
-    // Where the compositor would lay the process list over the calculator's display, the list
-    // opens only when asked for.
-    if (windowsPlacedByCompositor(std::getenv("WAYLAND_DISPLAY"),
-                                  QGuiApplication::platformName().toStdString()))
-        host.VdCalc1->setProcessListShow(false);
     return QApplication::exec();
 }

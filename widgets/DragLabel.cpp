@@ -1,6 +1,7 @@
 #include "DragLabel.h"
 
 #include <QMouseEvent>
+#include <QWindow>
 
 DragLabel::DragLabel(QWidget* parent) : QLabel(parent) {}
 
@@ -9,9 +10,13 @@ void DragLabel::mousePressEvent(QMouseEvent* event) {
         QLabel::mousePressEvent(event);
         return;
     }
+    event->accept();
+    // The window manager moves the window with the pointer until the button is released, and
+    // reports each step.
+    QWindow* shown = window()->windowHandle();
+    if (handedOver_ && shown != nullptr && shown->startSystemMove()) return;
     dragging_ = true;
     pressOffset_ = event->globalPosition().toPoint() - window()->pos();
-    event->accept();
 }
 
 void DragLabel::mouseMoveEvent(QMouseEvent* event) {

@@ -50,7 +50,7 @@ CalculatorView::CalculatorView(QWidget& window) {
     // Screen readers say what the number is, and read it as the engine writes it.
     display_->setAccessibleName(QString::fromUtf8(spoken::kDisplayName));
     display_->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
-    ImageForm::shapeWindow(window, builtSkinShape());
+    skin_->outlineWindow(builtSkinShape());
 }
 
 void CalculatorView::makeKey(QWidget& window, const KeyRow& row) {
@@ -101,3 +101,14 @@ void CalculatorView::showRadicalCaption() {
     key(KeyId::DFWKARE)
         .setCaption(QString::fromUtf8(kRadicalSign), keyCaptionPicture(KeyId::DFWKARE));
 }
+
+QRect CalculatorView::makeRoomAbove(QWidget& window, int height) {
+    const QList<QWidget*> controls = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls)
+        if (!control->isWindow()) control->move(control->pos() + QPoint(0, height));
+    window.setFixedSize(window.width(), window.height() + height);
+    dragSurface_->handDragsToWindowManager();
+    return {QPoint(0, height), window.size() - QSize(0, height)};
+}
+
+void CalculatorView::reshape(const QRect& more) const { skin_->reshapeWindow(more); }

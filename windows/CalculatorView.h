@@ -12,6 +12,7 @@ class FlatKeyButton;
 class ImageForm;
 class LogoImage;
 class QColor;
+class QRect;
 class QFont;
 class QLabel;
 class QWidget;
@@ -35,6 +36,12 @@ public:
     void showHistoryCaption(bool listShown);
     // The square-root key's caption, as each show of the window sets it.
     void showRadicalCaption();
+
+    // Makes room for `height` pixels above the body inside `window`: every control moves down by
+    // as much, the window grows by as much, and drags go to the window manager. The body's place.
+    QRect makeRoomAbove(QWidget& window, int height);
+    // The window's shape again: the body where it sits, and `more` besides.
+    void reshape(const QRect& more) const;
 
 private:
     void makeKey(QWidget& window, const KeyRow& row);

@@ -1,6 +1,11 @@
 #include "Docking.h"
 
 #include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+#include "WindowSystem.h"
 
 QPoint dockedListPosition(const QRect& mainFrame, int listHeight, int inset) {
     const int top = mainFrame.top() - listHeight;
@@ -18,4 +23,43 @@ void dockProcessList(QWidget& list, const QWidget& mainWindow, int inset) {
     // One move to the final corner: the intermediate place after only the top edge moved would
     // show for a moment as a flicker and costs a second round trip to the window manager.
     list.move(dockedListPosition(mainWindow.frameGeometry(), list.height(), inset));
+}
+
+bool AskedPlaces::answered(QPoint place) {
+    const auto answer = std::find(places_.begin(), places_.end(), place);
+    if (answer == places_.end()) return false;
+    places_.erase(places_.begin(), std::min(answer + 1, places_.end() - 1));
+    return true;
+}
+
+void DockWatch::docked(QWidget& list) {
+    QWindow* window = list.windowHandle();
+    if (window == nullptr) return;
+    if (window != watched_) {
+        if (watched_) watched_->removeEventFilter(this);
+        asked_ = {};
+        watched_ = window;
+        window->installEventFilter(this);
+    }
+    // Where the list's window itself (inside any frame) was asked to go: Qt takes the request for
+    // the list's geometry at once.
+    asked_.asked(list.geometry().topLeft());
+}
+
+bool DockWatch::eventFilter(QObject* watched, QEvent* event) {
+    // Judged once the window is on the screen and whenever it moves after that. A window manager
+    // places a window before it maps it, but while it takes the window in (openbox puts it in a
+    // frame of its own, at first in the screen's corner) the window passes other places, which
+    // Qt may have read and kept as the window's. Where the window is, the X server says.
+    const QEvent::Type type = event->type();
+    if (watched == watched_ && (type == QEvent::Move || type == QEvent::Expose) &&
+        watched_->isExposed())
+        found(placeOnScreen(*watched_).value_or(watched_->position()));
+    return QObject::eventFilter(watched, event);
+}
+
+void DockWatch::found(QPoint place) {
+    if (compositorPlaces_ || asked_.empty() || asked_.answered(place)) return;
+    compositorPlaces_ = true;
+    emit compositorPlacesWindows();
 }

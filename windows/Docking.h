@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 
+#include <vector>
+
 class QWidget;
+class QWindow;
 
 // The process list sits on the calculator's upper edge: its lower edge on the calculator's upper
 // edge, `inset` pixels in from the calculator's left edge. Edges are screen coordinates of the
@@ -16,3 +21,51 @@ QPoint dockedListPosition(const QRect& mainFrame, int listHeight, int inset);
 
 // Moves `list`, a window without a frame, to its docked place against `mainWindow`.
 void dockProcessList(QWidget& list, const QWidget& mainWindow, int inset);
+
+// The places the program has asked for a window, and the window system's reports of where the
+// window is. Reports come in the order of the requests and may lag behind them (one may answer
+// an older request while the window follows a drag), so each report settles the requests up to
+// its own; the latest request stays expected until a newer one, since the window stays there.
+class AskedPlaces {
+public:
+    void asked(QPoint place) { places_.push_back(place); }
+    // Whether a report of `place` answers a request still open; false for a place never asked
+    // for, or asked for before a request already answered.
+    bool answered(QPoint place);
+    bool empty() const { return places_.empty(); }
+
+private:
+    std::vector<QPoint> places_;  // oldest first
+};
+
+// The compositor rule: whether the window manager lets the program place its windows. Under an X11
+// window manager, and under XWayland in GNOME or KDE, a window goes where the program asks, and
+// the list docks as a window of its own. A compositor that places every X11 window itself
+// (XWayland under sway or weston) puts the list where it likes, over the calculator's display or
+// keys, and ignores the program's moves. Which of the two the desktop is, is seen in what the
+// window manager does with the list: every place the list is found at on the screen must be one
+// the program docked it at (AskedPlaces); a place never asked for means the compositor places
+// windows. (On an X11 desktop the person can move the list with the window manager's own means,
+// which this takes for the same; the tape then goes inside the calculator, docked all the same.)
+class DockWatch : public QObject {
+    Q_OBJECT
+
+public:
+    // The program has just docked the shown `list`: its window is now expected at its place.
+    void docked(QWidget& list);
+    bool compositorPlaces() const { return compositorPlaces_; }
+
+signals:
+    // Once, at the first place the program did not ask for.
+    void compositorPlacesWindows();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void found(QPoint place);
+
+    QPointer<QWindow> watched_;
+    AskedPlaces asked_;
+    bool compositorPlaces_ = false;
+};

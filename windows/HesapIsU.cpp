@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kListWidth = 244;
-constexpr int kListHeight = 96;
 constexpr int kBevelWidth = 2;
 constexpr int kBorderWidth = 1;
 
@@ -63,8 +61,14 @@ THesapIsF::THesapIsF(QWidget* mainWindow, KeyForwardTarget* keys)
     Q_UNUSED(accessibleInstalled);
     // A child window of the calculator, so it stays usable while the calculator runs modally.
     setObjectName(QStringLiteral("HesapIsF"));
+    // Made as the calculator is: with an alpha channel where a compositor blends the windows, so
+    // that until it is first drawn it shows nothing rather than black. A compositor that places
+    // windows itself may show it for a moment where it puts it, before the tape goes inside the
+    // calculator (and weston fades it out after that).
+    if (mainWindow->testAttribute(Qt::WA_TranslucentBackground))
+        setAttribute(Qt::WA_TranslucentBackground);
     setWindowTitle(listTitle());
-    setFixedSize(kListWidth, kListHeight);
+    setFixedSize(kSize);
 
     QFrame* panel = makePanel();
     auto* inside = new QVBoxLayout(panel);
@@ -197,11 +201,13 @@ void THesapIsF::showEvent(QShowEvent* event) {
     // A screen reader finds the text box from the list's first show. (The list is made with the
     // calculator's show, when a screen reader may not have been heard of yet.)
     if (QAccessible::isActive()) memo();
-    // All before the window reaches the screen: it appears in place, never in the task bar, and
-    // named as it is.
-    keepOutOfTaskBar(*this);
-    keepTitleAsIs(*this);
-    if (parentWidget()) dockProcessList(*this, *parentWidget()->window(), kDockInsetShown);
+    // As a window, all before it reaches the screen: it appears in place, never in the task bar,
+    // and named as it is. Inside the calculator's window it has its place already.
+    if (isWindow()) {
+        keepOutOfTaskBar(*this);
+        keepTitleAsIs(*this);
+        if (parentWidget()) dockProcessList(*this, *parentWidget()->window(), kDockInsetShown);
+    }
     emit visibilityChanged(true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QStringList>
 #include <QWidget>
 
@@ -18,12 +19,15 @@ public:
 };
 
 // The process list: a small frameless window docked on the calculator's upper edge that shows the
-// tape, one line per finished operation. It shows the lines it is given and hands keys on; it
+// tape, one line per finished operation (or the same panel inside the calculator's window, where
+// the compositor places windows itself). It shows the lines it is given and hands keys on; it
 // never calls the engine and never changes its text by itself.
 class THesapIsF : public QWidget {
     Q_OBJECT
 
 public:
+    static constexpr QSize kSize{244, 96};
+
     // `mainWindow` owns the list and is where it docks; `keys` receives every key typed in it.
     THesapIsF(QWidget* mainWindow, KeyForwardTarget* keys);
 

@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "AgentGreeting.h"
+#include "Docking.h"
 #include "ErrorHandler.h"
 #include "FlatKeyButton.h"
 #include "KeyboardMap.h"
@@ -86,9 +87,10 @@ TMainF::TMainF(SessionState& session, QWidget* parent)
     for (const KeyRow& row : kKeyLayout)
         connect(&view_.key(row.id), &QAbstractButton::clicked, this,
                 [this, id = row.id] { runKey(id); });
-    // The key tells the truth whoever showed or hid the list, the window manager included.
     connect(&processList_, &ProcessListKeeper::shownChanged, this,
-            [this](bool shown) { view_.showHistoryCaption(shown); });
+            &TMainF::listShownOrHidden);
+    connect(&processList_, &ProcessListKeeper::compositorPlacesWindows, this,
+            &TMainF::takeTapeInside);
 }
 
 TMainF::~TMainF() = default;
@@ -137,6 +139,28 @@ void TMainF::DFWHISTORYClick() {
     view_.display().activateWindowAndFocus();
     output_.announce(processList_.shownList() != nullptr ? spoken::kTapeOpened
                                                          : spoken::kTapeClosed);
+}
+
+void TMainF::listShownOrHidden(bool shown) {
+    // The key tells the truth whoever showed or hid the list, the window manager included.
+    view_.showHistoryCaption(shown);
+    if (processList_.keptInside()) reshapeWithTape();
+}
+
+void TMainF::takeTapeInside() {
+    // The compositor puts the list where it likes and ignores the program's moves: the tape goes
+    // where it would sit docked, inside this window, which grows upward by the list's height
+    // while everything else moves down by as much; and drags are the window manager's to do.
+    const int bodyTop = THesapIsF::kSize.height();
+    const QRect body = view_.makeRoomAbove(*this, bodyTop);
+    processList_.keepInside(dockedListPosition(body, bodyTop, kDockInsetShown));
+    reshapeWithTape();
+}
+
+void TMainF::reshapeWithTape() {
+    // Inside the window the tape is a part of its shape while it is shown.
+    const THesapIsF* tape = processList_.shownList();
+    view_.reshape(tape != nullptr ? tape->geometry() : QRect());
 }
 
 void TMainF::FormKeyDown(QKeyEvent* event) {

@@ -93,6 +93,9 @@ private:
     void centreOnPrimaryScreen();
     void showAsPlainWindow();
     void dispatch(void (TMainF::*handler)());
+    void listShownOrHidden(bool shown);
+    void takeTapeInside();
+    void reshapeWithTape();
     void showing();
     void beforeTheMap();
     void afterTheMap();

@@ -1,16 +1,24 @@
 #include "ProcessListKeeper.h"
 
-#include "Docking.h"
-
 ProcessListKeeper::ProcessListKeeper(QWidget& calculator, KeyForwardTarget& keys,
                                      QPointer<THesapIsF>& current)
-    : calculator_(calculator), keys_(keys), current_(current) {}
+    : calculator_(calculator), keys_(keys), current_(current) {
+    // Queued: the answer may be to take the list's window apart, which cannot happen while the
+    // window is still handling the report that gave it away.
+    connect(&dockWatch_, &DockWatch::compositorPlacesWindows, this,
+            &ProcessListKeeper::compositorPlacesWindows, Qt::QueuedConnection);
+}
 
 void ProcessListKeeper::renew() {
     freeList();
     auto* made = new THesapIsF(&calculator_, &keys_);
     current_ = made;
-    connect(made, &THesapIsF::visibilityChanged, this, &ProcessListKeeper::shownChanged);
+    connect(made, &THesapIsF::visibilityChanged, this, [this, made](bool shown) {
+        // A list window docks itself as it is shown, before it reaches the screen.
+        if (shown && made->isWindow()) dockWatch_.docked(*made);
+        emit shownChanged(shown);
+    });
+    if (inside_) putInside(*made);
     made->clear();
 }
 
@@ -31,11 +39,32 @@ void ProcessListKeeper::toggle() {
 
 void ProcessListKeeper::followMove() {
     // Every move that has taken effect, also each step of a drag.
-    if (current_ && current_->isVisible()) dockProcessList(*current_, calculator_, kDockInsetShown);
+    if (current_ && current_->isVisible()) dock(kDockInsetShown);
 }
 
 void ProcessListKeeper::followResize() {
-    if (current_) dockProcessList(*current_, calculator_, kDockInsetResized);
+    if (current_) dock(kDockInsetResized);
+}
+
+void ProcessListKeeper::dock(int inset) {
+    if (!current_->isWindow()) return;
+    dockProcessList(*current_, calculator_, inset);
+    if (current_->isVisible()) dockWatch_.docked(*current_);
+}
+
+void ProcessListKeeper::keepInside(QPoint place) {
+    inside_ = true;
+    insidePlace_ = place;
+    if (current_) putInside(*current_);
+}
+
+void ProcessListKeeper::putInside(THesapIsF& list) const {
+    // A window becomes a widget of the calculator's window: Qt hides it on the way, and it comes
+    // back as it was.
+    const bool shown = list.isVisible();
+    list.setParent(&calculator_, Qt::Widget);
+    list.move(insidePlace_);
+    list.setVisible(shown);
 }
 
 QStringList ProcessListKeeper::lines() const {

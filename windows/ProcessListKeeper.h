@@ -1,15 +1,22 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QStringList>
 
+#include "Docking.h"
 #include "HesapIsU.h"
 
 // The process list's life on behalf of the calculator window: a fresh, hidden list is made each
 // time the calculator is shown, kept docked on the calculator's upper edge while it moves, and
 // freed when the calculator closes. Its output calls only hand the list lines. The current list
 // is published in the session's reference, which this class alone sets.
+//
+//
+// The list is a window of its own where the window manager lets the program place it. Where the
+// compositor places windows itself (see DockWatch), the keeper says so, and once the calculator
+// has made room, keeps the list inside the calculator's window, where it would sit docked.
 class ProcessListKeeper : public QObject {
     Q_OBJECT
 
@@ -31,6 +38,11 @@ public:
     void followMove();
     void followResize();
 
+    // From now on the list is a part of the calculator's window with its top-left corner at
+    // `place`, the current one and every one made later.
+    void keepInside(QPoint place);
+    bool keptInside() const { return inside_; }
+
     // The tape; empty while there is no list.
     QStringList lines() const;
     void appendLine(const QString& line);
@@ -39,11 +51,19 @@ public:
 signals:
     // The list was shown or hidden, by the calculator or by anyone else (the window manager).
     void shownChanged(bool shown);
+    // The window manager put the list where the program did not dock it: windows are placed by
+    // the compositor. Comes once.
+    void compositorPlacesWindows();
 
 private:
     void freeList();
+    void dock(int inset);
+    void putInside(THesapIsF& list) const;
 
     QWidget& calculator_;
     KeyForwardTarget& keys_;
     QPointer<THesapIsF>& current_;
+    DockWatch dockWatch_;
+    bool inside_ = false;
+    QPoint insidePlace_;
 };

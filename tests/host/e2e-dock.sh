@@ -49,12 +49,18 @@ toggle_list() {
   xdotool key ctrl+t
 }
 
-# Drags the calculator's body by 30,20 and leaves the button down.
+# Drags the calculator's body by 30,20 and leaves the button down, once the calculator is there:
+# the starved window manager may move it long after the pointer, and a list docked on a window
+# that has not moved yet proves nothing, as a click aimed at the window's old place would miss.
 drag_start() {
+  local from
   point_at 15 150
+  from="$X $Y"
   xdotool mousedown 1
   sleep 0.1
   xdotool mousemove_relative --sync 30 20
+  moved() { window_position; [ "$X $Y" = "$(awk '{ print $1 + 30, $2 + 20 }' <<<"$from")" ]; }
+  wait_for_tenths 50 moved || fail "round $round: the calculator did not follow the drag from $from"
 }
 
 for round in $(seq 1 "$ROUNDS"); do

@@ -1,116 +1,186 @@
 #!/usr/bin/env bash
-# In a Wayland session the program runs through XWayland: started as a Wayland desktop starts it
-# (WAYLAND_DISPLAY set, DISPLAY naming XWayland's display, no platform chosen), it shows one
-# calculator window on XWayland's display, computes from keys typed on the compositor's keyboard,
-# copies the result to XWayland's clipboard, and its display stays in sight: the compositor would
-# lay the process list over the display, so the list does not open by itself; Ctrl+T opens and
-# closes it.
+# In a Wayland session the program runs through XWayland, and what a person sees depends on the
+# compositor. Started as a Wayland desktop starts it (WAYLAND_DISPLAY set, DISPLAY naming
+# XWayland's display, no platform chosen) under the compositor VERDIKON_COMPOSITOR, it shows one
+# calculator window with Qt's X11 platform, its corners showing the desktop behind them; keys
+# typed and keys clicked work it; its tape is open from the start, docked above the body where
+# the compositor lets the program place its windows (mutter) and inside the calculator's window
+# above the body where the compositor places windows itself (weston, sway), never over the display
+# or the keys; dragging the body moves it (the docked tape with it); Ctrl+T closes and opens the
+# tape; the "X" key ends the program with status 0.
 #
-# The compositor is weston with XWayland, running as a window on the desktop of this scenario:
-# its x11 backend gives it the keyboard of that desktop. Keys go to weston's window there; the
-# compositor hands them to the calculator through its seat.
+# The compositor runs as a window on the desktop of this scenario and takes that desktop's keyboard
+# and pointer: keys and clicks go to the compositor's window there, and the compositor hands them
+# to the calculator through its seat. What the compositor shows is read from the desktop's screen.
 #
-# Runs on a desktop of its own (OWN_DESKTOP): weston's window takes that desktop's keyboard.
+# Runs on a desktop of its own (OWN_DESKTOP).
 # shellcheck source=tests/x11/desktop-lib.sh
 source "$(dirname "$0")/../x11/desktop-lib.sh"
 
-command -v weston >/dev/null || fail "weston is missing"
-command -v Xwayland >/dev/null || fail "Xwayland is missing"
+readonly COMPOSITOR=${VERDIKON_COMPOSITOR:?the compositor to run the calculator under}
+case $COMPOSITOR in
+  mutter) tape_inside=no ;;
+  weston | sway) tape_inside=yes ;;
+  *) fail "no expectations for the compositor '$COMPOSITOR'" ;;
+esac
 
-readonly OUTER=$DISPLAY
-weston_pid=
-runtime=$work/runtime
-mkdir -m 0700 "$runtime"
-log=$work/weston.log
-
-# Weston stops its XWayland with it; XWayland is stopped on its own as well should weston die
-# first.
-stop_weston() {
-  local xwayland_pid
-  xwayland_pid=$(sed -n 's/.*Spawned Xwayland server, pid \([0-9]*\).*/\1/p' "$log" 2>/dev/null)
-  if [ -n "$weston_pid" ]; then
-    kill "$weston_pid" 2>/dev/null || true
-    wait "$weston_pid" 2>/dev/null || true
-  fi
-  [ -n "$xwayland_pid" ] && kill "$xwayland_pid" 2>/dev/null || true
-}
-trap 'stop_weston; cleanup' EXIT
-
-# Weston's log says what went wrong when it or XWayland does not come up.
-fail_weston() {
-  [ -s "$log" ] && sed 's/^/  weston: /' "$log" >&2
-  fail "$@"
-}
-
-XDG_RUNTIME_DIR=$runtime weston --backend=x11-backend.so --use-pixman --width=800 --height=600 \
-  --xwayland --socket=wayland-verdikon --no-config --log="$log" >/dev/null 2>&1 &
-weston_pid=$!
-
-logged() { grep -q "$1" "$log" 2>/dev/null; }
-wait_for_tenths 600 logged 'xserver listening on display' ||
-  fail_weston "weston did not offer an X display within 60 s"
-xdisplay=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$log")
-weston_window=$(sed -n 's/.*x11 output .*, window id \([0-9]*\).*/\1/p' "$log")
-[ -n "$weston_window" ] || fail_weston "weston's log names no window of its x11 output"
-
-# XWayland starts when its first client knocks, and is up once its window manager is.
-xwayland_managed() {
-  DISPLAY=$xdisplay xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-}
-wait_for_tenths 600 xwayland_managed ||
-  fail_weston "XWayland at $xdisplay did not come up with its window manager within 60 s"
-
-# The program and the X tools of the library now work on XWayland's display.
-export DISPLAY=$xdisplay WAYLAND_DISPLAY=wayland-verdikon XDG_RUNTIME_DIR=$runtime
-unset QT_QPA_PLATFORM
+start_nested_compositor "$COMPOSITOR"
+outer_shot_settled "$work/backdrop.png"
 start_calculator 300
 
 # Through XWayland: Qt's X11 platform is loaded, its Wayland platform is not.
 grep -q 'libqxcb\.so' "/proc/$calc_pid/maps" || fail "the program did not load Qt's X11 platform"
 grep -q 'libqwayland' "/proc/$calc_pid/maps" && fail "the program loaded Qt's Wayland platform"
-
 calculators=$(windows_titled_exactly | wc -l)
 [ "$calculators" -eq 1 ] || fail "$calculators windows titled '$TITLE' on XWayland, expected 1"
 
-# A point of the calculator window in the outer desktop's coordinates: weston's output fills its
-# window there, and XWayland's root window is the compositor's space.
-outer_point() {
-  local wx wy cx cy
-  read -r wx wy _ _ < <(DISPLAY=$OUTER window_geometry "$weston_window")
-  read -r cx cy _ _ < <(window_geometry "$CALC")
-  echo "$((wx + cx + $1)) $((wy + cy + $2))"
+# Where the calculator's body begins in its window: below the tape where the tape is inside.
+TOP=0
+[ "$tape_inside" = yes ] && TOP=96
+# Sets BX and BY to the body's top left corner on XWayland's screen.
+body_position() {
+  window_position
+  BX=$X
+  BY=$((Y + TOP))
 }
 
-# Waits (up to ~10 s) until the calculator's display, as the compositor shows it, is the display's
-# own picture of TEXT.
+tape_is_inside() {
+  [ "$(window_size "$CALC")" = 299x440 ] && ! list_window >/dev/null
+}
+list_docked() {
+  local lx ly
+  LIST=$(list_window) || return 1
+  body_position
+  read -r lx ly _ _ < <(window_geometry "$LIST")
+  [ "$lx $ly" = "$((BX + 20)) $((BY - 96))" ]
+}
+# The tape as the compositor shows it, at the start and after Ctrl+T.
+expect_tape_shown() {
+  if [ "$tape_inside" = yes ]; then
+    wait_for tape_is_inside || fail "$1: the tape is not inside the calculator's window" \
+      "(window $(window_size "$CALC"), list window: $(list_window || echo none))"
+    wait_for tape_white || fail "$1: the tape's white box is not on the screen above the body"
+  else
+    wait_for list_docked || fail "$1: the tape is not docked above the calculator"
+  fi
+}
+expect_tape_hidden() {
+  if [ "$tape_inside" = yes ]; then
+    wait_for tape_shows_backdrop || fail "$1: the tape's place does not show the desktop behind"
+  else
+    list_hidden() { ! list_window >/dev/null; }
+    wait_for list_hidden || fail "$1: the docked tape is still on the screen"
+  fi
+}
+
+# The part of the compositor's output at a rectangle of the body ("W H DX DY", the body's
+# pixels; DY may reach above the body), saved to FILE.
+shot_of_body() {
+  local w=$1 h=$2 dx=$3 dy=$4 x y
+  body_position
+  read -r x y < <(outer_point $((BX + dx)) $((BY + dy)))
+  on_outer import -window root -crop "${w}x${h}+$x+$y" +repage "$5"
+}
+# The same rectangle of the desktop as it was before the calculator came.
+backdrop_of_body() {
+  body_position
+  convert "$work/backdrop.png" -crop "$1x$2+$((BX + $3))+$((BY + $4))" +repage "$5"
+}
+# How much of a picture is white, 0 to 1.
+white_share() { convert "$1" -fuzz 3% -fill black +opaque white -colorspace gray -format '%[fx:mean]' info:; }
+# How far a picture is from another, 0 (the same) to 1.
+distance() { { compare -metric RMSE "$1" "$2" null: 2>&1 || true; } | sed -n 's/.*(\(.*\)).*/\1/p'; }
+
+# The inside of the tape's memo, above the body.
+tape_white() {
+  shot_of_body 230 80 27 -90 "$work/tape.png"
+  awk -v w="$(white_share "$work/tape.png")" 'BEGIN { exit !(w > 0.95) }'
+}
+tape_shows_backdrop() {
+  shot_of_body 230 80 27 -90 "$work/tape.png"
+  backdrop_of_body 230 80 27 -90 "$work/tape-backdrop.png"
+  awk -v d="$(distance "$work/tape.png" "$work/tape-backdrop.png")" 'BEGIN { exit !(d < 0.05) }'
+}
+
+# Waits (up to ~10 s) until the display, as the compositor shows it, is the display's own picture
+# of TEXT.
 expect_display_shown() {
   "$VERDIKON_RENDER_DISPLAY" "$1" "$work/expected.png" >/dev/null ||
     fail "render-display could not draw '$1'"
-  local x y diff
+  local diff
   for _ in $(seq 1 100); do
-    read -r x y < <(outer_point 38 50)
-    DISPLAY=$OUTER import -window root -crop "210x33+$x+$y" +repage "$work/shown.png"
+    shot_of_body 210 33 38 50 "$work/shown.png"
     diff=$(compare -metric AE -fuzz 2% "$work/shown.png" "$work/expected.png" null: 2>&1 || true)
     [ "${diff%% *}" = 0 ] && return 0
     sleep 0.1
   done
-  fail "display as shown: expected '$1' ($diff pixels differ)"
+  fail "$2: display as shown: expected '$1' ($diff pixels differ)"
 }
 
-# Keys typed on the desktop's keyboard, into weston's window.
-DISPLAY=$OUTER xdotool windowactivate --sync "$weston_window" >/dev/null 2>&1 ||
-  DISPLAY=$OUTER xdotool windowfocus --sync "$weston_window"
-type_keys() { DISPLAY=$OUTER xdotool key --delay 50 "$@"; }
-type_keys 1 2 plus 3 Return
-expect_clipboard 15
-list_window >/dev/null && fail "the process list opened by itself"
-expect_display_shown 15
+# The body's rounded corners show the desktop behind them, as it was before the calculator came.
+expect_corners_show_backdrop() {
+  local corner d
+  for corner in "4 4" "295 4" "4 340" "295 340"; do
+    read -r cx cy <<<"$corner"
+    shot_of_body 1 1 "$cx" "$cy" "$work/corner.png"
+    backdrop_of_body 1 1 "$cx" "$cy" "$work/corner-backdrop.png"
+    d=$(distance "$work/corner.png" "$work/corner-backdrop.png")
+    awk -v d="$d" 'BEGIN { exit !(d < 0.03) }' ||
+      fail "corner $corner shows $(convert "$work/corner.png" -format '%[pixel:p{0,0}]' info:)," \
+        "the desktop behind it $(convert "$work/corner-backdrop.png" -format '%[pixel:p{0,0}]' info:)"
+  done
+}
 
-# Ctrl+T opens the list and closes it again.
-list_hidden() { ! viewable "$LIST"; }
-type_keys ctrl+t
-wait_for_list "opened with Ctrl+T"
-type_keys ctrl+t
-wait_for list_hidden || fail "Ctrl+T did not close the list"
-expect_display_shown 15
+# Clicks keys named by their object names through the compositor.
+click_keys() {
+  local name
+  for name in "$@"; do
+    key_centre "$name"
+    body_position
+    outer_click $((BX + KX)) $((BY + KY))
+  done
+}
+
+# At the start: the tape open, docked or inside, the display in sight, the corners see-through.
+expect_tape_shown "at the start"
+expect_display_shown 0 "at the start"
+
+# Keys typed on the desktop's keyboard and keys clicked with its pointer.
+outer_keys 1 2 plus 3 Return
+expect_clipboard 15
+expect_display_shown 15 "after 12 + 3 typed"
+click_keys DFWC DFW7
+expect_display_shown 7 "after C and 7 clicked"
+
+# Dragging the body moves the calculator by as much as the pointer, here to the upper left of the
+# compositor's screen, where all of it is in sight.
+body_position
+from_x=$((BX + 15)) from_y=$((BY + 150))
+to_x=$((40 + 15)) to_y=$((120 + 150))
+outer_pointer_to "$from_x" "$from_y"
+on_outer xdotool mousedown 1
+sleep 0.2
+for step in 1 2 3 4; do
+  read -r px py < <(outer_point $((from_x + (to_x - from_x) * step / 4)) $((from_y + (to_y - from_y) * step / 4)))
+  on_outer xdotool mousemove "$px" "$py"
+  sleep 0.2
+done
+on_outer xdotool mouseup 1
+dragged() { body_position; [ "$BX $BY" = "40 120" ]; }
+wait_for dragged || fail "dragging the body from $from_x,$from_y to $to_x,$to_y left the body at $BX,$BY"
+expect_tape_shown "after the drag"
+expect_display_shown 7 "after the drag"
+expect_corners_show_backdrop
+
+# Ctrl+T closes the tape and opens it again.
+outer_keys ctrl+t
+expect_tape_hidden "after Ctrl+T"
+expect_display_shown 7 "after Ctrl+T"
+outer_keys ctrl+t
+expect_tape_shown "after Ctrl+T twice"
+expect_display_shown 7 "after Ctrl+T twice"
+
+# The "X" key ends the program.
+click_keys DFWAOLButton1
+expect_clean_exit
 echo "PASS"

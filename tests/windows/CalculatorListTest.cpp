@@ -10,6 +10,7 @@
 #include <QResizeEvent>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "FakeCharacter.h"
 #include "FlatKeyButton.h"
 #include "Fonts.h"
+#include "KeyLayout.h"
 #include "KeyboardMapCases.h"
 #include "MainU.h"
 #include "SegmentDisplay.h"
@@ -231,6 +233,72 @@ private slots:
         calc.click("DFWHISTORY");  // one click opens it again
         QVERIFY(calc.list()->isVisible());
         QCOMPARE(calc.caption(), QString("v"));
+    }
+
+    // Where the compositor puts the list somewhere else than docked, the tape goes where it
+    // would sit docked inside the calculator's window: the window grows upward by the list's
+    // height, its body and keys move down by as much, and the tape comes and goes with the
+    // history key as a part of the window and of its shape.
+    void compositorPlacingTheListTakesTheTapeInside() {
+        Calculator calc(true);
+        calc.show();
+        QTRY_VERIFY(calc.list()->isVisible());
+        calc.click("DFW1 DFW2 DFWAARTI DFW3 DFWTOP");
+        calc.list()->windowHandle()->setPosition(390, 336);  // the compositor's place for it
+        QTRY_VERIFY(!calc.list()->isWindow());
+
+        QCOMPARE(calc.window->size(), QSize(299, 440));
+        for (const KeyRow& row : kKeyLayout)
+            QCOMPARE(calc.key(QString::fromLatin1(row.objectName))->geometry(),
+                     row.geometry.translated(0, 96));
+        QCOMPARE(testkit::displayOf(*calc.window)->geometry(), QRect(38, 146, 210, 33));
+        QCOMPARE(calc.list()->parentWidget(), calc.window.get());
+        QCOMPARE(calc.list()->geometry(), QRect(20, 0, 244, 96));
+        QVERIFY(calc.list()->isVisible());
+        QCOMPARE(calc.caption(), QString("v"));
+        QCOMPARE(testkit::tapeOf(*calc.window), QStringList{"12 + 3 = 15"});
+
+        const QPoint inTheTape(30, 10), besideTheTape(5, 10), inTheBody(15, 96 + 150),
+            bodyCorner(1, 96 + 1);
+        QVERIFY(calc.window->mask().contains(inTheTape));
+        QVERIFY(calc.window->mask().contains(inTheBody));
+        QVERIFY(!calc.window->mask().contains(besideTheTape));
+        QVERIFY(!calc.window->mask().contains(bodyCorner));
+        calc.click("DFWHISTORY");
+        QVERIFY(!calc.list()->isVisible());
+        QCOMPARE(calc.caption(), QString("^"));
+        QVERIFY(!calc.window->mask().contains(inTheTape));
+        QVERIFY(calc.window->mask().contains(inTheBody));
+        calc.click("DFWHISTORY");
+        QVERIFY(calc.list()->isVisible());
+        QVERIFY(calc.window->mask().contains(inTheTape));
+        QCOMPARE(testkit::tapeOf(*calc.window), QStringList{"12 + 3 = 15"});
+
+        // Typed in the tape, a key acts once, as in the list's own window.
+        QKeyEvent five(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+        QApplication::sendEvent(calc.memo(), &five);
+        QCOMPARE(calc.shown(), QString("5"));
+
+        // The next run's list is inside from the start, the window as it was.
+        calc.click("DFWAOLButton1");
+        calc.show();
+        QTRY_VERIFY(calc.list()->isVisible());
+        QVERIFY(!calc.list()->isWindow());
+        QCOMPARE(calc.list()->geometry(), QRect(20, 0, 244, 96));
+        QCOMPARE(calc.window->size(), QSize(299, 440));
+        QCOMPARE(calc.key("DFW7")->geometry(), keyRow(KeyId::DFW7).geometry.translated(0, 96));
+    }
+
+    // The list that follows the calculator's moves stays a window of its own.
+    void listFollowingTheCalculatorStaysAWindow() {
+        Calculator calc(true);
+        calc.show();
+        QTRY_VERIFY(calc.list()->isVisible());
+        for (int step = 1; step <= 5; ++step) calc.window->move(300 + 7 * step, 400 + 5 * step);
+        QTRY_COMPARE(calc.listPlace(), calc.docked(20));
+        QTest::qWait(50);
+        QVERIFY(calc.list()->isWindow());
+        QCOMPARE(calc.window->size(), QSize(299, 344));
     }
 
     void keyInEitherWindowIsAClick_data() {

@@ -15,6 +15,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
+#include <QWindow>
 
 #include <sys/resource.h>
 
@@ -189,6 +190,89 @@ private slots:
         QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(list_);
         QVERIFY(spoken);
         QCOMPARE(spoken->text(QAccessible::Name), title);
+    }
+
+    // Requests for a window's place and the window system's reports, in the order they come:
+    // "ask X,Y" or "found X,Y"; `answers` has one letter per report, y for a request answered.
+    void askedPlaces_data() {
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<QString>("answers");
+        QTest::newRow("each request answered")
+            << QStringList{"ask 1,1", "found 1,1", "ask 2,2", "found 2,2"} << "yy";
+        QTest::newRow("answers lagging behind a drag")
+            << QStringList{"ask 1,1", "ask 2,2",   "ask 3,3",  "found 1,1",
+                           "ask 4,4", "found 3,3", "found 4,4"}
+            << "yyy";
+        QTest::newRow("one answer for several requests")
+            << QStringList{"ask 1,1", "ask 2,2", "ask 3,3", "found 3,3"} << "y";
+        QTest::newRow("found twice where last asked")
+            << QStringList{"ask 1,1", "found 1,1", "found 1,1"} << "yy";
+        QTest::newRow("a place never asked for")
+            << QStringList{"ask 1,1", "found 9,9", "found 1,1"} << "ny";
+        QTest::newRow("back at a place answered before")
+            << QStringList{"ask 1,1", "ask 2,2", "found 2,2", "found 1,1"} << "yn";
+    }
+    void askedPlaces() {
+        QFETCH(QStringList, events);
+        QFETCH(QString, answers);
+        AskedPlaces places;
+        QString seen;
+        for (const QString& event : events) {
+            const QStringList words = event.split(QLatin1Char(' '));
+            const QStringList xy = words[1].split(QLatin1Char(','));
+            const QPoint place(xy[0].toInt(), xy[1].toInt());
+            if (words[0] == "ask")
+                places.asked(place);
+            else
+                seen += places.answered(place) ? 'y' : 'n';
+        }
+        QCOMPARE(seen, answers);
+    }
+
+    // What the window manager does with the shown list decides whether the compositor places
+    // windows itself. Steps: "dock X,Y" (the program docks the list there), "wm X,Y" (the window
+    // manager puts it there), "hide", "show" (the list docks itself as it shows); the window
+    // system's reports come after the steps.
+    void compositorRule_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("compositorPlaces");
+        QTest::newRow("docked, left there") << QStringList{"dock 320,304"} << false;
+        QTest::newRow("following a drag")
+            << QStringList{"dock 320,304", "dock 330,310", "dock 345,322", "dock 360,330"} << false;
+        QTest::newRow("put somewhere else") << QStringList{"dock 320,304", "wm 390,336"} << true;
+        QTest::newRow("put on the calculator's corner")
+            << QStringList{"dock 320,304", "wm 300,400"} << true;
+        QTest::newRow("put back where it was docked before")
+            << QStringList{"dock 320,304", "dock 420,204", "wm 320,304"} << true;
+        QTest::newRow("moved while hidden, docked when shown")
+            << QStringList{"dock 320,304", "hide", "wm 10,10", "show"} << false;
+    }
+    void compositorRule() {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, compositorPlaces);
+        list_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(list_));
+        DockWatch watch;
+        QSignalSpy said(&watch, &DockWatch::compositorPlacesWindows);
+        for (const QString& step : steps) {
+            const QStringList words = step.split(QLatin1Char(' '));
+            const QStringList xy = words.value(1).split(QLatin1Char(','));
+            const QPoint place(xy.value(0).toInt(), xy.value(1).toInt());
+            if (words[0] == "dock") {
+                list_->move(place);
+                watch.docked(*list_);
+            } else if (words[0] == "wm") {
+                list_->windowHandle()->setPosition(place);
+            } else if (words[0] == "show") {
+                list_->show();
+                watch.docked(*list_);
+            } else {
+                list_->hide();
+            }
+        }
+        QTest::qWait(50);
+        QCOMPARE(watch.compositorPlaces(), compositorPlaces);
+        QCOMPARE(said.count(), compositorPlaces ? 1 : 0);
     }
 
     void docksAboveTheMainWindowWhenShown() {

@@ -37,7 +37,8 @@ fail() {
   if [ -n "$calc_pid" ]; then
     local w
     for w in $(xdotool search --onlyvisible --pid "$calc_pid" 2>/dev/null); do
-      echo "  window $w: $(xprop -id "$w" _NET_WM_NAME 2>/dev/null | cut -d= -f2-)" >&2
+      echo "  window $w: $(xprop -id "$w" _NET_WM_NAME 2>/dev/null | cut -d= -f2-)," \
+        "$(window_geometry "$w" 2>/dev/null | awk '{ print $3 "x" $4 "+" $1 "+" $2 }')" >&2
     done
   fi
   [ -s "$work/messages" ] && sed 's/^/  message box: /' "$work/messages" >&2
@@ -125,12 +126,15 @@ windows_titled_exactly() {
   return 0
 }
 
-# The calculator: the program's window titled exactly TITLE with the calculator's size (the
-# message boxes carry the same title).
+# The calculator: the program's window titled exactly TITLE with the calculator's size, or 96
+# pixels taller with the tape inside it, where the compositor places windows itself (the message
+# boxes carry the same title).
 calculator_window() {
-  local w
+  local w size
   for w in $(windows_titled_exactly); do
-    [ "$(window_size "$w")" = "$((299 * SCALE))x$((344 * SCALE))" ] && { echo "$w"; return 0; }
+    size=$(window_size "$w")
+    [ "$size" = "$((299 * SCALE))x$((344 * SCALE))" ] || [ "$size" = "$((299 * SCALE))x$((440 * SCALE))" ] &&
+      { echo "$w"; return 0; }
   done
   return 1
 }
@@ -312,4 +316,167 @@ expect_clean_exit() {
   wait "$calc_pid" || status=$?
   calc_pid=
   [ "$status" -eq 0 ] || fail "exit status $status"
+}
+
+# A Wayland compositor with XWayland, nested as a window on this scenario's desktop (a desktop of
+# its own: OWN_DESKTOP), so that the desktop's keyboard and pointer reach the calculator through
+# the compositor's seat, as a person's do. start_nested_compositor NAME starts weston, sway or
+# mutter and waits for XWayland and its window manager; then the program and the X tools of this
+# library work on XWayland's display (DISPLAY, WAYLAND_DISPLAY, XDG_RUNTIME_DIR and, for mutter,
+# XAUTHORITY are set), OUTER names the desktop, COMPOSITOR_WINDOW the compositor's window on it,
+# and the compositor ends with the scenario.
+readonly NESTED_SIZE=1024x768
+compositor_pid=
+xwayland_display=
+stop_compositor() {
+  if [ -n "$compositor_pid" ]; then
+    kill "$compositor_pid" 2>/dev/null || true
+    wait "$compositor_pid" 2>/dev/null || true
+  fi
+  # XWayland goes with its compositor; should the compositor have died first, it is ended by the
+  # process its display's lock file names.
+  local lock=/tmp/.X${xwayland_display#:}-lock
+  [ -n "$xwayland_display" ] && [ -f "$lock" ] && kill "$(tr -d ' ' <"$lock")" 2>/dev/null || true
+}
+
+start_nested_compositor() {
+  local name=$1 runtime=$work/runtime log=$work/$1.log owner=()
+  OUTER=$DISPLAY
+  command -v Xwayland >/dev/null || fail "Xwayland is missing"
+  command -v "$name" >/dev/null || fail "$name is missing"
+  mkdir -m 0700 "$runtime"
+  trap 'stop_compositor; cleanup' EXIT
+  case $name in
+    weston)
+      # A plain backdrop without a panel, and no idle screen lock.
+      printf '[core]\nidle-time=0\n[shell]\nbackground-color=0xff204060\npanel-position=none\nlocking=false\n' \
+        >"$work/weston.ini"
+      XDG_RUNTIME_DIR=$runtime weston --backend=x11-backend.so --use-pixman \
+        --width="${NESTED_SIZE%x*}" --height="${NESTED_SIZE#*x}" --xwayland \
+        --socket=wayland-verdikon --config="$work/weston.ini" --log="$log" >/dev/null 2>&1 &
+      compositor_pid=$!
+      ;;
+    sway)
+      # Sway refuses to run as root; it then runs as nobody, and lets root use its XWayland.
+      # Its X11 output is of wlroots' size, 1024 x 768.
+      if [ "$(id -u)" -eq 0 ]; then
+        chown nobody "$runtime"
+        owner=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$runtime")
+      fi
+      printf '%s\n' 'xwayland force' 'output * bg #204060 solid_color' \
+        "exec sh -c 'xhost +si:localuser:$(id -un) >/dev/null; echo \"\$DISPLAY\" >$runtime/xwayland'" \
+        >"$work/sway.config"
+      chmod a+r "$work/sway.config"
+      chmod a+x "$work"
+      XDG_RUNTIME_DIR=$runtime WLR_BACKENDS=x11 WLR_RENDERER=pixman WAYLAND_DISPLAY='' \
+        "${owner[@]}" sway --config "$work/sway.config" >"$log" 2>&1 &
+      compositor_pid=$!
+      ;;
+    mutter)
+      # Mutter wants a session bus of its own.
+      # shellcheck disable=SC2016 # the inner shell expands $$ and $1
+      XDG_RUNTIME_DIR=$runtime MUTTER_DEBUG_DUMMY_MODE_SPECS=$NESTED_SIZE dbus-run-session -- \
+        sh -c 'echo $$ >"$1/mutter.pid"; exec mutter --wayland --nested --wayland-display=wayland-verdikon' \
+        sh "$runtime" >"$log" 2>&1 &
+      wait_for_tenths 100 test -s "$runtime/mutter.pid" || fail "mutter did not start"
+      compositor_pid=$(cat "$runtime/mutter.pid")
+      ;;
+    *) fail "no nested compositor named '$name'" ;;
+  esac
+
+  nested_display() {
+    case $name in
+      weston) sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$log" 2>/dev/null ;;
+      sway) cat "$runtime/xwayland" 2>/dev/null ;;
+      mutter) sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$log" ;;
+    esac
+  }
+  have_display() { [ -n "$(nested_display)" ]; }
+  wait_for_tenths 600 have_display || fail "$name did not offer an X display within 60 s"
+  xwayland_display=$(nested_display)
+
+  # The compositor's output is a window of the output's size on the desktop (the innermost one:
+  # the window manager's frame may hold a window of the same size around it).
+  output_window() {
+    xwininfo -root -tree | awk -v size="$NESTED_SIZE" '$0 ~ " " size "[+]" { id = $1 } END { print id }'
+  }
+  have_output_window() { [ -n "$(output_window)" ]; }
+  wait_for have_output_window || fail "$name has no window on the desktop"
+  COMPOSITOR_WINDOW=$(output_window)
+
+  export DISPLAY=$xwayland_display WAYLAND_DISPLAY=wayland-verdikon XDG_RUNTIME_DIR=$runtime
+  local file
+  for file in "$runtime"/* "$runtime"/.mutter-Xwaylandauth.*; do
+    # Sway names its socket itself; mutter's XWayland asks for the key in its own file.
+    [ -e "$file" ] || continue
+    case $file in
+      */wayland-[0-9]) [ "$name" = sway ] && WAYLAND_DISPLAY=${file##*/} ;;
+      */.mutter-Xwaylandauth.*) export XAUTHORITY=$file ;;
+    esac
+  done
+  unset QT_QPA_PLATFORM
+  # XWayland starts when its first client knocks, and is up once its window manager is.
+  xwayland_managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  wait_for_tenths 600 xwayland_managed ||
+    fail "XWayland at $DISPLAY did not come up with its window manager within 60 s"
+}
+
+# A point of XWayland's screen on the desktop: the compositor's output fills its window there.
+outer_point() {
+  local wx wy
+  read -r wx wy _ _ < <(on_outer window_geometry "$COMPOSITOR_WINDOW")
+  echo "$((wx + $1)) $((wy + $2))"
+}
+
+on_outer() { DISPLAY=$OUTER XAUTHORITY='' "$@"; }
+
+# Moves the desktop's pointer to a point of XWayland's screen. It comes in from outside the
+# compositor's window (the desktop's far corner): weston's output takes the pointer's moves as
+# steps from where it entered.
+outer_pointer_to() {
+  local x y far
+  read -r x y < <(outer_point "$1" "$2")
+  far=$(on_outer xdotool getdisplaygeometry | awk '{ print $1 - 1, $2 - 1 }')
+  # shellcheck disable=SC2086
+  on_outer xdotool mousemove $far
+  sleep 0.1
+  on_outer xdotool mousemove "$x" "$y"
+  sleep 0.2
+}
+
+# Clicks at a point of XWayland's screen.
+outer_click() {
+  outer_pointer_to "$1" "$2"
+  on_outer xdotool click 1
+  sleep 0.2
+}
+
+# Types keys into the compositor's window on the desktop.
+outer_keys() {
+  on_outer xdotool windowactivate --sync "$COMPOSITOR_WINDOW" >/dev/null 2>&1 ||
+    on_outer xdotool windowfocus --sync "$COMPOSITOR_WINDOW"
+  on_outer xdotool key --delay 50 "$@"
+  sleep 0.3
+}
+
+# Saves the compositor's output, as the desktop shows it, to FILE.
+outer_shot() {
+  local x y
+  read -r x y < <(outer_point 0 0)
+  on_outer import -window root -crop "${NESTED_SIZE}+$x+$y" +repage "$1"
+}
+
+# Saves the compositor's output to FILE once it stands still (a compositor may fade its screen
+# in as it starts).
+outer_shot_settled() {
+  local diff
+  outer_shot "$1"
+  for _ in $(seq 1 50); do
+    sleep 0.3
+    outer_shot "$work/settling.png"
+    diff=$(compare -metric AE "$1" "$work/settling.png" null: 2>&1 || true)
+    [ "${diff%% *}" = 0 ] && return 0
+    mv "$work/settling.png" "$1"
+  done
+  fail "the compositor's screen did not settle"
 }

@@ -1,0 +1,99 @@
+#include "WindowSystem.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QRegion>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+
+namespace {
+
+template <typename Reply>
+using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+
+// The screen of the display Qt opened, as the display's name gives it (":0.1" is screen 1).
+int screenNumber() {
+    const QByteArray display = qgetenv("DISPLAY");
+    char* host = nullptr;
+    int number = 0;
+    int screen = 0;
+    if (!xcb_parse_display(display.constData(), &host, &number, &screen)) return 0;
+    std::free(host);
+    return screen;
+}
+
+// The X connection, on the X11 platform only: the offscreen platform answers to the X11 interface
+// too, without a connection.
+xcb_connection_t* x11Connection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+}  // namespace
+
+bool desktopComposites() {
+    xcb_connection_t* connection = x11Connection();
+    if (connection == nullptr) return false;
+    const std::string name = "_NET_WM_CM_S" + std::to_string(screenNumber());
+    const ReplyPtr<xcb_intern_atom_reply_t> atom(
+        xcb_intern_atom_reply(
+            connection,
+            xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(name.size()), name.data()),
+            nullptr),
+        &std::free);
+    // An atom nobody has named yet: no compositor has ever taken the selection.
+    if (!atom || atom->atom == XCB_ATOM_NONE) return false;
+    const ReplyPtr<xcb_get_selection_owner_reply_t> owner(
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom),
+                                      nullptr),
+        &std::free);
+    return owner && owner->owner != XCB_WINDOW_NONE;
+}
+
+void setInputShape(QWidget& window, const QRegion& region) {
+    xcb_connection_t* connection = x11Connection();
+    if (connection == nullptr) return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    // The X server counts in device pixels.
+    const qreal ratio = window.devicePixelRatioF();
+    std::vector<xcb_rectangle_t> rects;
+    for (const QRect& rect : region) {
+        const QRect device(QPoint(qRound(rect.left() * ratio), qRound(rect.top() * ratio)),
+                           QSize(qRound(rect.width() * ratio), qRound(rect.height() * ratio)));
+        rects.push_back({static_cast<std::int16_t>(device.x()),
+                         static_cast<std::int16_t>(device.y()),
+                         static_cast<std::uint16_t>(device.width()),
+                         static_cast<std::uint16_t>(device.height())});
+    }
+    xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT,
+                         XCB_CLIP_ORDERING_UNSORTED, id, 0, 0,
+                         static_cast<std::uint32_t>(rects.size()), rects.data());
+    xcb_flush(connection);
+}
+
+std::optional<QPoint> placeOnScreen(const QWindow& window) {
+    xcb_connection_t* connection = x11Connection();
+    if (connection == nullptr || window.handle() == nullptr) return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int skip = screenNumber(); skip > 0 && screens.rem > 1; --skip) xcb_screen_next(&screens);
+    const xcb_window_t root = screens.data->root;
+    const ReplyPtr<xcb_translate_coordinates_reply_t> place(
+        xcb_translate_coordinates_reply(
+            connection, xcb_translate_coordinates(connection, id, root, 0, 0), nullptr),
+        &std::free);
+    if (!place) return std::nullopt;
+    // The X server counts in device pixels.
+    return (QPointF(place->dst_x, place->dst_y) / window.devicePixelRatio()).toPoint();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPoint>
+
+#include <optional>
+
+class QRegion;
+class QWidget;
+class QWindow;
+
+// What the calculator asks of the X window system directly, where Qt has no word for it.
+
+// Whether a compositing manager draws the desktop of the application's X display: the owner of
+// the screen's _NET_WM_CM_Sn selection, which every compositing window manager takes (XWayland's
+// window manager under a Wayland compositor among them). A compositor blends a window with an
+// alpha channel into what lies beneath it; without one, only the window's shape cuts it out.
+// False on other platforms. Asks the X server, two round trips.
+bool desktopComposites();
+
+// Lets only `region` of `window` (logical pixels) take the pointer, the rest passing it on to
+// what lies beneath; the window's drawing is not clipped. Makes the window if it is not made yet.
+// Does nothing on other platforms.
+void setInputShape(QWidget& window, const QRegion& region);
+
+// Where the X server has `window` on the screen at this moment (its top-left corner, inside any
+// frame), which Qt's own idea of it may lag behind; none on other platforms or for a window not
+// made yet. One round trip.
+std::optional<QPoint> placeOnScreen(const QWindow& window);
