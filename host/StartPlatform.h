@@ -20,7 +20,6 @@ struct PlatformEnvironment {
 // the environment nor with a -platform argument.
 bool shouldUseXWayland(const PlatformEnvironment& env, int argc, const char* const* argv);
 
-
 // The display the calculator's window goes to. Qt cannot report a display it fails to open other
 // than by aborting with advice to reinstall it, so the program looks first, before the
 // application object exists, and says in its own words what is missing.

@@ -17,12 +17,11 @@ class ImageForm : public QWidget {
 public:
     ImageForm(QWidget* window, DprPicture skin);
 
-
-    // Gives the window the body's outline, the rectangles of a QRegion in its order; call before the window is first shown. The window
-    // takes the skin's shape (a shape set on a shown window reaches the X server only with the
-    // next repaint), and where a compositing manager draws the desktop it is translucent outside
-    // the body as well: a compositor may show the whole rectangle of an X11 window whatever its
-    // shape (XWayland under sway or weston does, in black).
+    // Gives the window the body's outline, the rectangles of a QRegion in its order; call before
+    // the window is first shown. The window takes the skin's shape (a shape set on a shown window
+    // reaches the X server only with the next repaint), and where a compositing manager draws the
+    // desktop it is translucent outside the body as well: a compositor may show the whole rectangle
+    // of an X11 window whatever its shape (XWayland under sway or weston does, in black).
     void outlineWindow(std::span<const QRect> shape);
     // The window's shape again, with the body where it now sits in the window, and `more` besides
     // (the tape, where it is shown inside the window).

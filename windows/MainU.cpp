@@ -87,8 +87,7 @@ TMainF::TMainF(SessionState& session, QWidget* parent)
     for (const KeyRow& row : kKeyLayout)
         connect(&view_.key(row.id), &QAbstractButton::clicked, this,
                 [this, id = row.id] { runKey(id); });
-    connect(&processList_, &ProcessListKeeper::shownChanged, this,
-            &TMainF::listShownOrHidden);
+    connect(&processList_, &ProcessListKeeper::shownChanged, this, &TMainF::listShownOrHidden);
     connect(&processList_, &ProcessListKeeper::compositorPlacesWindows, this,
             &TMainF::takeTapeInside);
 }
