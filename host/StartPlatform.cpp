@@ -93,7 +93,9 @@ std::optional<std::string> displayProblem(const PlatformEnvironment& env, int ar
         case StartDisplay::Kind::LeftToQt:
             return std::nullopt;
         case StartDisplay::Kind::X11:
-            opening = openX11Display(display.name, kX11Patience);
+            opening = openX11Display(
+                display.name, kX11Patience,
+                "VDCalculator: " + cannotOpenMessage(display, X11Opening::Silent) + "\n");
             if (opening == X11Opening::Opens) return std::nullopt;
             break;
         case StartDisplay::Kind::Missing:

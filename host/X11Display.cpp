@@ -1,27 +1,30 @@
 #include "X11Display.h"
 
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
-#include <sys/wait.h>
+#include <sys/time.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The line said when the server keeps the program waiting, ready before the wait begins: the
+// signal handler that says it may not allocate.
+char silentLine[512];
+std::size_t silentLineLength = 0;
 
-// In the child process: the display opened, and what became of it.
-X11Opening openHere(const std::string& name) {
-    int screen = 0;
-    xcb_connection_t* connection = xcb_connect(name.c_str(), &screen);
-    const int error = xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
-    if (error == 0) return X11Opening::Opens;
-    return error == XCB_CONN_CLOSED_INVALID_SCREEN ? X11Opening::NoSuchScreen : X11Opening::Refused;
+extern "C" void endSilentStart(int /*signal*/) {
+    static_cast<void>(::write(STDERR_FILENO, silentLine, silentLineLength));
+    ::_exit(1);
+}
+
+void setTimer(std::chrono::milliseconds after) {
+    itimerval timer{};
+    timer.it_value.tv_sec = static_cast<time_t>(after.count() / 1000);
+    timer.it_value.tv_usec = static_cast<suseconds_t>((after.count() % 1000) * 1000);
+    ::setitimer(ITIMER_REAL, &timer, nullptr);
 }
 
 bool isDisplayName(const std::string& name) {
@@ -33,46 +36,31 @@ bool isDisplayName(const std::string& name) {
     return parsed;
 }
 
-// Waits until `fd` can be read or `deadline` has passed.
-bool readableBy(int fd, Clock::time_point deadline) {
-    pollfd wait{fd, POLLIN, 0};
-    while (true) {
-        const auto left =
-            std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) return false;
-        const int ready = ::poll(&wait, 1, static_cast<int>(left));
-        if (ready > 0) return true;
-        if (ready < 0 && errno != EINTR) return false;
-    }
-}
-
 }  // namespace
 
-X11Opening openX11Display(const std::string& name, std::chrono::milliseconds patience) {
+X11Opening openX11Display(const std::string& name, std::chrono::milliseconds patience,
+                          std::string_view silentMessage) {
     if (!isDisplayName(name)) return X11Opening::NotADisplayName;
-    const Clock::time_point deadline = Clock::now() + patience;
-    int answer[2];
-    // Without a child to ask, Qt is left to open the display, and to say what it finds.
-    if (::pipe2(answer, O_CLOEXEC) != 0) return X11Opening::Opens;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const auto found = static_cast<char>(openHere(name));
-        static_cast<void>(::write(answer[1], &found, 1));
-        ::_exit(0);
-    }
-    ::close(answer[1]);
-    if (child < 0) {
-        ::close(answer[0]);
-        return X11Opening::Opens;
-    }
-    auto found = static_cast<char>(X11Opening::Silent);
-    if (readableBy(answer[0], deadline)) {
-        if (::read(answer[0], &found, 1) != 1) found = static_cast<char>(X11Opening::Refused);
-    } else {
-        ::kill(child, SIGKILL);
-    }
-    ::close(answer[0]);
-    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-    }
-    return static_cast<X11Opening>(found);
+    silentLineLength = std::min(silentMessage.size(), sizeof silentLine);
+    std::copy_n(silentMessage.data(), silentLineLength, silentLine);
+
+    // xcb waits without end for a server that never finishes greeting it; past the limit the
+    // program ends from the timer's signal. Asked in this process, not a child: a child of its
+    // own cost the start more than a millisecond.
+    struct sigaction action {};
+    struct sigaction before {};
+    action.sa_handler = endSilentStart;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGALRM, &action, &before);
+    setTimer(patience);
+
+    int screen = 0;
+    xcb_connection_t* connection = xcb_connect(name.c_str(), &screen);
+    const int error = xcb_connection_has_error(connection);
+
+    setTimer({});
+    ::sigaction(SIGALRM, &before, nullptr);
+    xcb_disconnect(connection);
+    if (error == 0) return X11Opening::Opens;
+    return error == XCB_CONN_CLOSED_INVALID_SCREEN ? X11Opening::NoSuchScreen : X11Opening::Refused;
 }

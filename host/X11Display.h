@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 
 // Whether an X display opens, asked before Qt is. Qt cannot report a display it fails to open
 // other than by aborting, and xcb, which it connects with, waits without end for a server that
@@ -14,7 +15,8 @@ enum class X11Opening {
     Silent,           // the server took the connection and did not finish the greeting in time
 };
 
-// Opens the display `name` and closes it again, waiting at most `patience` for the server. The
-// connection is made in a child process, which is ended when the server keeps it waiting: called
-// before the process has started a thread.
-X11Opening openX11Display(const std::string& name, std::chrono::milliseconds patience);
+// Opens the display `name` and closes it again, waiting at most `patience` for the server. A
+// server that keeps it waiting longer ends the program: `silentMessage` goes to standard error
+// and the exit status is 1. Uses the real-time timer and SIGALRM while it waits.
+X11Opening openX11Display(const std::string& name, std::chrono::milliseconds patience,
+                          std::string_view silentMessage);
