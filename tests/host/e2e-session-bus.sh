@@ -12,30 +12,27 @@ done
 readonly NOTICE='VDCalculator: the session bus does not answer; starting without accessibility'
 FAKE_BUS=$(dirname "$0")/fake-bus.py
 readonly FAKE_BUS
-helpers=()
-trap 'kill "${helpers[@]}" 2>/dev/null || true; cleanup' EXIT
 # A runtime directory of the test's own, so that Qt finds one and has nothing to say about it.
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# Starts `fake-bus.py ARGS...` and waits until the file or socket READY exists.
+# Starts `fake-bus.py MODE TARGET ARGS...` and waits until TARGET, the socket it listens on (the
+# file naming its port for a tcp bus), exists.
 start_fake_bus() {
-  local ready=$1
-  shift
   python3 "$FAKE_BUS" "$@" 2>>"$work/fake-bus.log" &
-  helpers+=($!)
-  wait_for test -e "$ready" || fail "the fake bus ($1) did not come up"
+  helper_pids+=($!)
+  wait_for test -e "$2" || fail "the fake bus ($1) did not come up"
 }
 
 dbus-daemon --session --nofork --address="unix:path=$work/bus" --print-address >"$work/bus-address" \
   2>"$work/dbus-daemon.log" &
-helpers+=($!)
+helper_pids+=($!)
 wait_for test -s "$work/bus-address" || fail "dbus-daemon did not come up"
 for mode in silent ok-then-silent noise; do
-  start_fake_bus "$work/$mode" "$mode" "$work/$mode"
+  start_fake_bus "$mode" "$work/$mode"
 done
-start_fake_bus "$work/tcp-port" full-tcp "$work/tcp-port"
-start_fake_bus "$work/slow" slow "$work/slow" "$work/bus" 0.6 "$work/slow-connections"
+start_fake_bus full-tcp "$work/tcp-port"
+start_fake_bus slow "$work/slow" "$work/bus" 0.6 "$work/slow-connections"
 
 # expect_start NAME ADDRESS SAYS: with DBUS_SESSION_BUS_ADDRESS=ADDRESS the calculator comes up
 # with its process list and ends cleanly; stderr then holds the notice alone when SAYS is
