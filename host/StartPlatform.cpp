@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "PrintableText.h"
+
 namespace {
 
 bool isSet(const char* value) { return value != nullptr && *value != '\0'; }
@@ -133,21 +135,8 @@ StartDisplay startDisplay(const PlatformEnvironment& env, int argc, const char* 
 }
 
 std::string shownName(std::string_view name) {
-    static constexpr char kHexDigits[] = "0123456789abcdef";
     const std::string_view shown = name.substr(0, kShownNameBytes);
-    std::string text;
-    for (const char c : shown) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\\') {
-            text += "\\\\";
-        } else if (byte >= 0x20 && byte < 0x7f) {
-            text += c;
-        } else {
-            text += "\\x";
-            text += kHexDigits[byte >> 4];
-            text += kHexDigits[byte & 0xf];
-        }
-    }
+    std::string text = printableText(shown);
     if (shown.size() < name.size()) text += "... (" + std::to_string(name.size()) + " bytes)";
     return text;
 }

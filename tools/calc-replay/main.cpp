@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "KeyReplay.h"
+#include "PrintableText.h"
 
 namespace {
 
@@ -37,30 +38,14 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' ||
 constexpr std::size_t kShownTokenBytes = 32;
 
 // An unknown token as its error shows it: quoted, cut to its first bytes with its length after
-// it, and only printable ASCII as it is. Any other byte is written \xNN (and "\" as "\\"), so a
-// terminal's control sequences in the input reach the terminal as text, not as commands.
+// it, as printable text.
 std::string ShownToken(std::string_view token) {
-    static constexpr char kHexDigits[] = "0123456789abcdef";
     const std::string_view shown = token.substr(0, kShownTokenBytes);
     std::string text = "'";
-    for (const char c : shown) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\\') {
-            text += "\\\\";
-        } else if (byte >= 0x20 && byte < 0x7f) {
-            text += c;
-        } else {
-            text += "\\x";
-            text += kHexDigits[byte >> 4];
-            text += kHexDigits[byte & 0xf];
-        }
-    }
-    if (shown.size() < token.size()) {
-        text += "...' (" + std::to_string(token.size()) + " bytes)";
-    } else {
-        text += '\'';
-    }
-    return text;
+    text += printableText(shown);
+    if (shown.size() < token.size())
+        return text + "...' (" + std::to_string(token.size()) + " bytes)";
+    return text + '\'';
 }
 
 // Presses every token of one line; false at the first token that names no key.
