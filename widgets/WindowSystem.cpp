@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -40,22 +41,68 @@ xcb_connection_t* x11Connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
-}  // namespace
+xcb_window_t rootWindow(xcb_connection_t* connection) {
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int skip = screenNumber(); skip > 0 && screens.rem > 1; --skip) xcb_screen_next(&screens);
+    return screens.data->root;
+}
 
-bool desktopComposites() {
-    xcb_connection_t* connection = x11Connection();
-    if (connection == nullptr) return false;
-    const std::string name = "_NET_WM_CM_S" + std::to_string(screenNumber());
+// The atom of `name`; none while nobody has named it, so that no window has it either.
+xcb_atom_t atomNamed(xcb_connection_t* connection, const std::string& name) {
     const ReplyPtr<xcb_intern_atom_reply_t> atom(
         xcb_intern_atom_reply(
             connection,
             xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(name.size()), name.data()),
             nullptr),
         &std::free);
+    return atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// The 32-bit values of `window`'s property `name` of `type`; empty where it has none.
+std::vector<std::uint32_t> property32(xcb_connection_t* connection, xcb_window_t window,
+                                      xcb_atom_t name, xcb_atom_t type) {
+    constexpr std::uint32_t kMostValues = 1024;
+    if (name == XCB_ATOM_NONE) return {};
+    // A window that is no more answers with an error, taken here rather than left to Qt's log.
+    xcb_generic_error_t* error = nullptr;
+    const ReplyPtr<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, window, name, type, 0, kMostValues),
+                               &error),
+        &std::free);
+    std::free(error);
+    if (!reply || reply->format != 32) return {};
+    const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return {values, values + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+}  // namespace
+
+bool windowManagerMovesOnRequest() {
+    xcb_connection_t* connection = x11Connection();
+    if (connection == nullptr) return true;
+    const xcb_window_t root = rootWindow(connection);
+    const xcb_atom_t check = atomNamed(connection, "_NET_SUPPORTING_WM_CHECK");
+    // The window manager names a window of its own on the root, and that window names itself; a
+    // name left behind by one that has gone names a window that is no more.
+    const std::vector<std::uint32_t> manager = property32(connection, root, check, XCB_ATOM_WINDOW);
+    if (manager.empty() || property32(connection, manager[0], check, XCB_ATOM_WINDOW) != manager)
+        return true;
+    const std::vector<std::uint32_t> supported =
+        property32(connection, root, atomNamed(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    return std::find(supported.begin(), supported.end(),
+                     atomNamed(connection, "_NET_MOVERESIZE_WINDOW")) != supported.end();
+}
+
+bool desktopComposites() {
+    xcb_connection_t* connection = x11Connection();
+    if (connection == nullptr) return false;
+    const xcb_atom_t selection =
+        atomNamed(connection, "_NET_WM_CM_S" + std::to_string(screenNumber()));
     // An atom nobody has named yet: no compositor has ever taken the selection.
-    if (!atom || atom->atom == XCB_ATOM_NONE) return false;
+    if (selection == XCB_ATOM_NONE) return false;
     const ReplyPtr<xcb_get_selection_owner_reply_t> owner(
-        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom),
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection),
                                       nullptr),
         &std::free);
     return owner && owner->owner != XCB_WINDOW_NONE;
@@ -86,9 +133,7 @@ std::optional<QPoint> placeOnScreen(const QWindow& window) {
     xcb_connection_t* connection = x11Connection();
     if (connection == nullptr || window.handle() == nullptr) return std::nullopt;
     const auto id = static_cast<xcb_window_t>(window.winId());
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    for (int skip = screenNumber(); skip > 0 && screens.rem > 1; --skip) xcb_screen_next(&screens);
-    const xcb_window_t root = screens.data->root;
+    const xcb_window_t root = rootWindow(connection);
     const ReplyPtr<xcb_translate_coordinates_reply_t> place(
         xcb_translate_coordinates_reply(
             connection, xcb_translate_coordinates(connection, id, root, 0, 0), nullptr),

@@ -17,6 +17,14 @@ class QWindow;
 // False on other platforms. Asks the X server, two round trips.
 bool desktopComposites();
 
+// Whether the window manager of the application's X display says that it moves a window where a
+// program asks: it announces itself (_NET_SUPPORTING_WM_CHECK) and lists _NET_MOVERESIZE_WINDOW,
+// the request for a window's place, among what it supports (_NET_SUPPORTED). X11 window managers
+// and the XWayland window managers of GNOME and KDE do; those of compositors that place every X11
+// window themselves (weston's, and wlroots' in sway) do not. True without a window manager, where
+// windows go where they are asked, and on other platforms. Asks the X server, a few round trips.
+bool windowManagerMovesOnRequest();
+
 // Lets only `region` of `window` (logical pixels) take the pointer, the rest passing it on to
 // what lies beneath; the window's drawing is not clipped. Makes the window if it is not made yet.
 // Does nothing on other platforms.

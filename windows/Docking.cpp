@@ -32,6 +32,27 @@ bool AskedPlaces::answered(QPoint place) {
     return true;
 }
 
+namespace {
+
+// Where the X server has `window`, which Qt's own idea of it may lag behind.
+QPoint placeOf(const QWindow& window) { return placeOnScreen(window).value_or(window.position()); }
+
+}  // namespace
+
+void DockWatch::calculatorAsked(const QWidget& calculator) {
+    // The calculator has no frame: its window itself goes where its geometry was asked to be.
+    calculatorAsked_.asked(calculator.geometry().topLeft());
+}
+
+bool DockWatch::calculatorSeen(const QWidget& calculator, bool managerMovesOnRequest) {
+    const QWindow* window = calculator.windowHandle();
+    if (compositorPlaces_ || window == nullptr) return false;
+    const bool foundElsewhere =
+        !calculatorAsked_.empty() && !calculatorAsked_.answered(placeOf(*window));
+    compositorPlaces_ = foundElsewhere || !managerMovesOnRequest;
+    return compositorPlaces_;
+}
+
 void DockWatch::docked(QWidget& list) {
     QWindow* window = list.windowHandle();
     if (window == nullptr) return;
@@ -54,7 +75,7 @@ bool DockWatch::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == watched_ && (type == QEvent::Move || type == QEvent::Expose) &&
         watched_->isExposed())
-        found(placeOnScreen(*watched_).value_or(watched_->position()));
+        found(placeOf(*watched_));
     return QObject::eventFilter(watched, event);
 }
 

@@ -42,21 +42,32 @@ private:
 // window manager, and under XWayland in GNOME or KDE, a window goes where the program asks, and
 // the list docks as a window of its own. A compositor that places every X11 window itself
 // (XWayland under sway or weston) puts the list where it likes, over the calculator's display or
-// keys, and ignores the program's moves. Which of the two the desktop is, is seen in what the
-// window manager does with the list: every place the list is found at on the screen must be one
-// the program docked it at (AskedPlaces); a place never asked for means the compositor places
-// windows. (On an X11 desktop the person can move the list with the window manager's own means,
-// which this takes for the same; the tape then goes inside the calculator, docked all the same.)
+// keys, and ignores the program's moves. Which of the two the desktop is, is known before the list
+// is first shown, at the calculator's first exposure: the calculator itself found at a place the
+// program never asked for (weston puts it where it likes before it maps it), or a window manager
+// that does not say it moves windows where a program asks (sway grants every place asked for
+// before a window is first drawn and takes over only once it is on the screen, where the list
+// would already show). Later it is seen in what the window manager does with the list: every
+// place the list is found at on the screen must be one the program docked it at (AskedPlaces); a
+// place never asked for means the compositor places windows. (On an X11 desktop the person can
+// move the list with the window manager's own means, which this takes for the same; the tape then
+// goes inside the calculator, docked all the same.)
 class DockWatch : public QObject {
     Q_OBJECT
 
 public:
+    // The program has just asked for the calculator's place, as it is about to show it.
+    void calculatorAsked(const QWidget& calculator);
+    // At the calculator's first exposure: whether the compositor places windows, found here for
+    // the first time. `managerMovesOnRequest` is what the window manager says of itself. The
+    // signal does not come for this finding.
+    bool calculatorSeen(const QWidget& calculator, bool managerMovesOnRequest);
     // The program has just docked the shown `list`: its window is now expected at its place.
     void docked(QWidget& list);
     bool compositorPlaces() const { return compositorPlaces_; }
 
 signals:
-    // Once, at the first place the program did not ask for.
+    // Once, at the first place of the list the program did not ask for.
     void compositorPlacesWindows();
 
 protected:
@@ -67,5 +78,6 @@ private:
 
     QPointer<QWindow> watched_;
     AskedPlaces asked_;
+    AskedPlaces calculatorAsked_;
     bool compositorPlaces_ = false;
 };

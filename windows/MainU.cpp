@@ -196,11 +196,13 @@ void TMainF::showEvent(QShowEvent* event) {
 
 // "When", in one place: each show of the window runs three steps. Before the map: what the
 // window must hold the moment it is on the screen. At the first exposure, the moment the window
-// is first on the screen and before its first paint: the first activation (FormActivate), once
-// per show, however often the window manager activates the window later. The window manager's
-// own activation would come only after a round of its work, and the list, a window of its own,
-// would then need another round before it is up. After the map, from the event loop while the
-// window manager puts the window up: what the window manager reads from the window.
+// is first on the screen and before its first paint: whether the compositor places windows, told
+// by where the window manager has put the window and by what it says of itself, then the first
+// activation (FormActivate), once per show, however often the window manager activates the
+// window later. The window manager's own activation would come only after a round of its work,
+// and the list, a window of its own, would then need another round before it is up. After the
+// map, from the event loop while the window manager puts the window up: what the window manager
+// reads from the window.
 void TMainF::showing() {
     beforeTheMap();
     if (QWindow* shownIn = windowHandle()) shownIn->installEventFilter(this);
@@ -214,13 +216,17 @@ void TMainF::beforeTheMap() {
         shownBefore_ = true;
         centreOnPrimaryScreen();
     }
+    processList_.calculatorPlaced();
 }
 
 bool TMainF::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::Expose &&
         windowHandle()->isExposed()) {
         watched->removeEventFilter(this);
-        if (isVisible()) dispatch(&TMainF::FormActivate);
+        if (isVisible()) {
+            processList_.calculatorSeen();
+            dispatch(&TMainF::FormActivate);
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -1,5 +1,7 @@
 #include "ProcessListKeeper.h"
 
+#include "WindowSystem.h"
+
 ProcessListKeeper::ProcessListKeeper(QWidget& calculator, KeyForwardTarget& keys,
                                      QPointer<THesapIsF>& current)
     : calculator_(calculator), keys_(keys), current_(current) {
@@ -35,6 +37,13 @@ THesapIsF* ProcessListKeeper::shownList() const {
 
 void ProcessListKeeper::toggle() {
     if (current_) current_->setVisible(!current_->isVisible());
+}
+
+void ProcessListKeeper::calculatorPlaced() { dockWatch_.calculatorAsked(calculator_); }
+
+void ProcessListKeeper::calculatorSeen() {
+    if (dockWatch_.calculatorSeen(calculator_, windowManagerMovesOnRequest()))
+        emit compositorPlacesWindows();
 }
 
 void ProcessListKeeper::followMove() {

@@ -34,6 +34,12 @@ public:
     THesapIsF* shownList() const;
     void toggle();
 
+    // The calculator is about to be shown, at the place it has just asked for.
+    void calculatorPlaced();
+    // The calculator is on the screen for the first time since its show, and its list not yet:
+    // where the compositor is found to place windows, says so at once, before the list shows.
+    void calculatorSeen();
+
     // Docks the list again after the calculator moved or changed size.
     void followMove();
     void followResize();
@@ -51,8 +57,8 @@ public:
 signals:
     // The list was shown or hidden, by the calculator or by anyone else (the window manager).
     void shownChanged(bool shown);
-    // The window manager put the list where the program did not dock it: windows are placed by
-    // the compositor. Comes once.
+    // Windows are placed by the compositor: seen in the calculator's first exposure, or in the
+    // window manager putting the list where the program did not dock it. Comes once.
     void compositorPlacesWindows();
 
 private:

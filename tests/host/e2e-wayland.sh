@@ -6,7 +6,8 @@
 # typed and keys clicked work it; its tape is open from the start, docked above the body where
 # the compositor lets the program place its windows (mutter) and inside the calculator's window
 # above the body where the compositor places windows itself (weston, sway), never over the display
-# or the keys; dragging the body moves it (the docked tape with it); Ctrl+T closes and opens the
+# or the keys, and there never a window of its own, not even for a moment at the start (as the X
+# server's notifications of every window mapped tell it); dragging the body moves it (the docked tape with it); Ctrl+T closes and opens the
 # tape; the "X" key ends the program with status 0.
 #
 # The compositor runs as a window on the desktop of this scenario and takes that desktop's keyboard
@@ -26,6 +27,7 @@ esac
 
 start_nested_compositor "$COMPOSITOR"
 outer_shot_settled "$work/backdrop.png"
+start_window_log
 start_calculator 300
 
 # Through XWayland: Qt's X11 platform is loaded, its Wayland platform is not.
@@ -141,8 +143,19 @@ click_keys() {
   done
 }
 
+# Where the compositor places windows itself, the tape is never a window of its own: no window of
+# the list's size was ever mapped, as the X server tells it, not even for a moment before the
+# tape went inside.
+expect_list_never_mapped() {
+  [ "$tape_inside" = yes ] || return 0
+  local mapped
+  mapped=$(mapped_list_windows)
+  [ -z "$mapped" ] || fail "$1: the tape's own window was mapped:"$'\n'"$mapped"
+}
+
 # At the start: the tape open, docked or inside, the display in sight, the corners see-through.
 expect_tape_shown "at the start"
+expect_list_never_mapped "at the start"
 expect_display_shown 0 "at the start"
 
 # Keys typed on the desktop's keyboard and keys clicked with its pointer.
@@ -179,6 +192,7 @@ expect_display_shown 7 "after Ctrl+T"
 outer_keys ctrl+t
 expect_tape_shown "after Ctrl+T twice"
 expect_display_shown 7 "after Ctrl+T twice"
+expect_list_never_mapped "after Ctrl+T twice"
 
 # The "X" key ends the program.
 click_keys DFWAOLButton1

@@ -229,10 +229,14 @@ private slots:
         QCOMPARE(seen, answers);
     }
 
-    // What the window manager does with the shown list decides whether the compositor places
-    // windows itself. Steps: "dock X,Y" (the program docks the list there), "wm X,Y" (the window
-    // manager puts it there), "hide", "show" (the list docks itself as it shows); the window
-    // system's reports come after the steps.
+    // Whether the compositor places windows itself is decided by the calculator at its first
+    // exposure, before the list is first shown, and later by what the window manager does with
+    // the shown list. Steps: "ask X,Y" (the program puts the calculator there as it shows it),
+    // "wm-calc X,Y" (the window manager puts the calculator there), "seen" (the calculator's first
+    // exposure, under a window manager that says it moves windows where a program asks), "seen
+    // silent" (one that does not say so), "dock X,Y" (the program docks the list there), "wm X,Y"
+    // (the window manager puts the list there), "hide", "show" (the list docks itself as it
+    // shows); the window system's reports come after the steps. The finding is told once.
     void compositorRule_data() {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<bool>("compositorPlaces");
@@ -246,19 +250,40 @@ private slots:
             << QStringList{"dock 320,304", "dock 420,204", "wm 320,304"} << true;
         QTest::newRow("moved while hidden, docked when shown")
             << QStringList{"dock 320,304", "hide", "wm 10,10", "show"} << false;
+        QTest::newRow("calculator where it asked, list docked")
+            << QStringList{"ask 300,400", "seen", "dock 320,304"} << false;
+        QTest::newRow("calculator put elsewhere before the list shows")
+            << QStringList{"ask 300,400", "wm-calc 32,32", "seen"} << true;
+        QTest::newRow("calculator where it asked, window manager silent on moves")
+            << QStringList{"ask 300,400", "seen silent"} << true;
+        QTest::newRow("calculator where it asked, list put elsewhere later")
+            << QStringList{"ask 300,400", "seen", "dock 320,304", "wm 390,336"} << true;
+        QTest::newRow("calculator put elsewhere, list put elsewhere too")
+            << QStringList{"ask 300,400", "wm-calc 32,32", "seen", "dock 320,304", "wm 32,32"}
+            << true;
     }
     void compositorRule() {
         QFETCH(QStringList, steps);
         QFETCH(bool, compositorPlaces);
+        main_->show();
         list_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
         QVERIFY(QTest::qWaitForWindowExposed(list_));
         DockWatch watch;
         QSignalSpy said(&watch, &DockWatch::compositorPlacesWindows);
+        int toldAtSight = 0;
         for (const QString& step : steps) {
             const QStringList words = step.split(QLatin1Char(' '));
             const QStringList xy = words.value(1).split(QLatin1Char(','));
             const QPoint place(xy.value(0).toInt(), xy.value(1).toInt());
-            if (words[0] == "dock") {
+            if (words[0] == "ask") {
+                main_->move(place);
+                watch.calculatorAsked(*main_);
+            } else if (words[0] == "wm-calc") {
+                main_->windowHandle()->setPosition(place);
+            } else if (words[0] == "seen") {
+                toldAtSight += watch.calculatorSeen(*main_, words.value(1) != "silent") ? 1 : 0;
+            } else if (words[0] == "dock") {
                 list_->move(place);
                 watch.docked(*list_);
             } else if (words[0] == "wm") {
@@ -272,7 +297,7 @@ private slots:
         }
         QTest::qWait(50);
         QCOMPARE(watch.compositorPlaces(), compositorPlaces);
-        QCOMPARE(said.count(), compositorPlaces ? 1 : 0);
+        QCOMPARE(said.count() + toldAtSight, compositorPlaces ? 1 : 0);
     }
 
     void docksAboveTheMainWindowWhenShown() {

@@ -318,6 +318,27 @@ expect_clean_exit() {
   [ "$status" -eq 0 ] || fail "exit status $status"
 }
 
+# Logs what the X server tells of every window on the screen from now on to $work/windows.log
+# (VERDIKON_WINDOW_LOG names the tool, tests/host/window-log.cpp, which says what it logs).
+start_window_log() {
+  [ -f "${VERDIKON_WINDOW_LOG:-}" ] || fail "VERDIKON_WINDOW_LOG does not name a built file ('${VERDIKON_WINDOW_LOG:-}')"
+  "$VERDIKON_WINDOW_LOG" >"$work/windows.log" 2>"$work/window-log.log" &
+  helper_pids+=($!)
+  log_ready() { grep -qx ready "$work/windows.log"; }
+  wait_for log_ready || fail "the window log did not start"
+}
+
+# The log's lines of the windows the X server mapped at the process list's size, each line of
+# such a window from its making to its map: empty while no list window was ever on the screen.
+mapped_list_windows() {
+  awk -v size="$((244 * SCALE))x$((96 * SCALE))" '
+    $2 == "create" { size_of[$3] = $7 "x" $8 }
+    $2 == "configure" { size_of[$3] = $6 "x" $7 }
+    { seen[$3] = seen[$3] "  " $0 "\n" }
+    $2 == "map" && size_of[$3] == size { printf "%s", seen[$3]; seen[$3] = "" }
+  ' "$work/windows.log"
+}
+
 # A Wayland compositor with XWayland, nested as a window on this scenario's desktop (a desktop of
 # its own: OWN_DESKTOP), so that the desktop's keyboard and pointer reach the calculator through
 # the compositor's seat, as a person's do. start_nested_compositor NAME starts weston, sway or
