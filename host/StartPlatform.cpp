@@ -165,9 +165,6 @@ bool prepareProcess(int argc, const char* const* argv) {
         return false;
     }
     if (shouldUseXWayland(env, argc, argv)) qputenv("QT_QPA_PLATFORM", "xcb");
-    // The calculator takes no text: its keys and the keyboard's characters work it, and its tape
-    // is read-only. An input method acts only for a widget that takes text, so none is loaded.
-    qputenv("QT_IM_MODULE", "none");
     qtMessageHandler = qInstallMessageHandler(endFailedStart);
     return true;
 }

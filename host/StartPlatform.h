@@ -50,9 +50,8 @@ std::string shownName(std::string_view name);
 std::string cannotOpenMessage(const StartDisplay& display, X11Opening opening);
 
 // Makes the process ready for its application object: the display is checked, XWayland chosen
-// under Wayland, no input method loaded, and Qt's fatal messages end the program with status 1
-// until platformLoaded(). False, after one line on stderr, when there is nothing the calculator
-// can be shown on.
+// under Wayland, and Qt's fatal messages end the program with status 1 until platformLoaded().
+// False, after one line on stderr, when there is nothing the calculator can be shown on.
 [[nodiscard]] bool prepareProcess(int argc, const char* const* argv);
 
 // Called once the application object exists: Qt's fatal messages abort again.

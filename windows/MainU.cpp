@@ -195,17 +195,14 @@ void TMainF::showEvent(QShowEvent* event) {
 }
 
 // "When", in one place: each show of the window runs three steps. Before the map: what the
-// window must hold the moment it is on the screen. At the first exposure, the moment the window
-// is first on the screen and before its first paint: whether the compositor places windows, told
-// by where the window manager has put the window and by what it says of itself, then the first
-// activation (FormActivate), once per show, however often the window manager activates the
-// window later. The window manager's own activation would come only after a round of its work,
-// and the list, a window of its own, would then need another round before it is up. After the
-// map, from the event loop while the window manager puts the window up: what the window manager
-// reads from the window.
+// window must hold the moment it is on the screen, the icon the window manager reads as it puts
+// the window up included. After the map, from the event loop while the window manager puts the
+// window up: the keyboard where no window manager gives it. At the window's first activation
+// after the show, once however often it is activated later: whether the compositor places
+// windows, told by where the window manager has put the window and by what it says of itself,
+// then FormActivate, which may show the process list.
 void TMainF::showing() {
     beforeTheMap();
-    if (QWindow* shownIn = windowHandle()) shownIn->installEventFilter(this);
     QTimer::singleShot(0, this, &TMainF::afterTheMap);
 }
 
@@ -217,26 +214,26 @@ void TMainF::beforeTheMap() {
         centreOnPrimaryScreen();
     }
     processList_.calculatorPlaced();
-}
-
-bool TMainF::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose &&
-        windowHandle()->isExposed()) {
-        watched->removeEventFilter(this);
-        if (isVisible()) {
-            processList_.calculatorSeen();
-            dispatch(&TMainF::FormActivate);
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    // The icon, which the window manager and task bars read from the window.
+    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(builtIcon())));
 }
 
 void TMainF::afterTheMap() {
-    // The icon, which the window manager and task bars read from the window.
-    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(builtIcon())));
     // A window manager gives the keyboard to a window it maps; without one nobody does, so ask
     // for it once the window is up.
     if (isVisible() && !isActiveWindow()) activateWindow();
+}
+
+void TMainF::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && session_.FirstActivation)
+        firstActivation();
+}
+
+void TMainF::firstActivation() {
+    // A window is activated only once it is on the screen, where the compositor has placed it.
+    processList_.calculatorSeen();
+    dispatch(&TMainF::FormActivate);
 }
 
 void TMainF::showAsPlainWindow() {

@@ -81,8 +81,8 @@ public slots:
 protected:
     // Tab moves the focus between the display and the tape while the process list is shown.
     bool focusNextPrevChild(bool next) override;
-    // Watches the window's first exposure after each show: the first activation.
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The window's activation: the first after each show is the first activation.
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -99,6 +99,7 @@ private:
     void showing();
     void beforeTheMap();
     void afterTheMap();
+    void firstActivation();
     void pasteClipboard();
 
     SessionState& session_;
