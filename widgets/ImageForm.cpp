@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "SkinShape.h"
 #include "WindowSystem.h"
 
 ImageForm::ImageForm(QWidget* window, DprPicture skin) : QWidget(window), skin_(std::move(skin)) {
@@ -12,8 +13,8 @@ ImageForm::ImageForm(QWidget* window, DprPicture skin) : QWidget(window), skin_(
     setGeometry(window->rect());
 }
 
-void ImageForm::outlineWindow(std::span<const QRect> shape) {
-    shape_.setRects(shape.data(), static_cast<int>(shape.size()));
+void ImageForm::outlineWindow() {
+    shape_ = regionFromSkin(skin_.forRatio(1), Qt::white);
     // Chosen before the window exists: the window system gives a window its alpha channel when
     // it makes it.
     if (desktopComposites()) window()->setAttribute(Qt::WA_TranslucentBackground);

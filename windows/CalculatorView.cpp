@@ -50,7 +50,7 @@ CalculatorView::CalculatorView(QWidget& window) {
     // Screen readers say what the number is, and read it as the engine writes it.
     display_->setAccessibleName(QString::fromUtf8(spoken::kDisplayName));
     display_->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
-    skin_->outlineWindow(builtSkinShape());
+    skin_->outlineWindow();
 }
 
 void CalculatorView::makeKey(QWidget& window, const KeyRow& row) {

@@ -21,5 +21,3 @@ DprPicture builtPicture(Picture which) {
 DprPicture keyCaptionPicture(KeyId id) { return pictureOf(built::kKeyCaptions[keyIndex(id)]); }
 
 QImage builtIcon() { return imageOf(built::kIcon); }
-
-std::span<const QRect> builtSkinShape() { return built::kSkinShape; }

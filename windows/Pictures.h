@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QImage>
-#include <QRect>
 
 #include <cstddef>
-#include <span>
 
 #include "DprPicture.h"
 #include "KeyLayout.h"
@@ -33,10 +31,6 @@ DprPicture keyCaptionPicture(KeyId id);
 // The window icon, 64 × 64.
 QImage builtIcon();
 
-// The skin's shape (see ImageForm.h): the rectangles of the region of the plain skin without its
-// pure white, in the region's order.
-std::span<const QRect> builtSkinShape();
-
 // What the build writes; read through the functions above.
 namespace built {
 
@@ -50,6 +44,5 @@ struct Image {
 extern const Image kPictures[kPictureCount][2];  // at ratios 1 and 2
 extern const Image kKeyCaptions[kKeyCount][2];
 extern const Image kIcon;
-extern const std::span<const QRect> kSkinShape;
 
 }  // namespace built

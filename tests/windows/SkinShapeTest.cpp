@@ -1,5 +1,7 @@
 // The window's shape after a picture: pure white runs are cut out, everything else stays, an
 // all-white picture gives no shape; and the calculator's own skin gives the body's silhouette.
+// The region is built in its banded form directly, so it is checked against the same pixels
+// joined by region unions: the same area, in no more rectangles (the window system gets them all).
 
 #include <QTest>
 
@@ -27,6 +29,30 @@ QImage smallSkin() {
     return image;
 }
 
+// The region of every pixel but pure white, by a union per run of each row.
+QRegion unionOfRuns(const QImage& picture) {
+    QRegion region;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width();) {
+            while (x < picture.width() && picture.pixelColor(x, y) == Qt::white) ++x;
+            const int start = x;
+            while (x < picture.width() && picture.pixelColor(x, y) != Qt::white) ++x;
+            if (x > start) region += QRect(start, y, x - start, 1);
+        }
+    }
+    return region;
+}
+
+// Rows drawn from text: '#' body, '.' white.
+QImage pictureOf(const QStringList& rows) {
+    QImage image(static_cast<int>(rows.first().size()), static_cast<int>(rows.size()),
+                 QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixelColor(x, y, rows[y][x] == u'#' ? QColor(0x10, 0x10, 0x12) : Qt::white);
+    return image;
+}
+
 }  // namespace
 
 class SkinShapeTest : public QObject {
@@ -39,6 +65,8 @@ private slots:
     void allWhitePictureGivesNoShape();
     void calculatorSkin_data();
     void calculatorSkin();
+    void sameAreaAsUnions_data();
+    void sameAreaAsUnions();
 };
 
 void SkinShapeTest::smallPicture_data() {
@@ -100,6 +128,26 @@ void SkinShapeTest::calculatorSkin() {
     const QImage skin(QStringLiteral(VERDIKON_RESOURCE_DIR "/skin.bmp"));
     QCOMPARE(skin.size(), QSize(299, 346));
     QCOMPARE(regionFromSkin(skin, Qt::white).contains(pixel), inside);
+}
+
+void SkinShapeTest::sameAreaAsUnions_data() {
+    QTest::addColumn<QImage>("picture");
+
+    QTest::newRow("small picture") << smallSkin();
+    QTest::newRow("equal rows apart") << pictureOf({"##..##", "##..##", "......", "##..##"});
+    QTest::newRow("as many runs, moved") << pictureOf({"##..##", "#..##.", "#..##.", "##..##"});
+    QTest::newRow("same starts, other ends") << pictureOf({"###..#", "##...#", "##...#"});
+    QTest::newRow("fewer runs, then more") << pictureOf({"######", "##..##", "######", "#.#.#."});
+    QTest::newRow("calculator's skin") << QImage(QStringLiteral(VERDIKON_RESOURCE_DIR "/skin.bmp"));
+}
+
+void SkinShapeTest::sameAreaAsUnions() {
+    QFETCH(QImage, picture);
+
+    const QRegion region = regionFromSkin(picture, Qt::white);
+    const QRegion expected = unionOfRuns(picture);
+    QVERIFY((region ^ expected).isEmpty());
+    QCOMPARE_LE(region.rectCount(), expected.rectCount());
 }
 
 QTEST_MAIN(SkinShapeTest)

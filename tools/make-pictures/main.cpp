@@ -1,5 +1,5 @@
-// The build's picture step: makes every picture the calculator's first frame needs (the skin, its
-// shape, the logo, the icon, the caption and every key caption, at device-pixel ratios 1 and 2)
+// The build's picture step: makes every picture the calculator's first frame needs (the skin, the
+// logo, the icon, the caption and every key caption, at device-pixel ratios 1 and 2)
 // and writes them as a C++ source of the window layer (see windows/Pictures.h). It fails, naming
 // what it could not use, on a damaged picture or where the design's face is not what the fonts
 // resolve to. The build runs it on the offscreen platform.
@@ -23,7 +23,6 @@
 #include "KeyLayout.h"
 #include "PictureFile.h"
 #include "Pictures.h"
-#include "SkinShape.h"
 #include "SourceWriter.h"
 
 namespace {
@@ -38,7 +37,6 @@ struct Made {
     std::array<Ratios, kPictureCount> pictures;
     std::array<Ratios, kKeyCount> keyCaptions;
     QImage icon;
-    QRegion skinShape;
 };
 
 // Pictures with transparency are kept premultiplied, as a pixmap of them would be.
@@ -117,10 +115,6 @@ Made makePictures(const QDir& dir) {
     for (const KeyRow& row : kKeyLayout)
         made.keyCaptions[keyIndex(row.id)] = keyCaption(row.caption, row);
     made.icon = drawable(readPictureFile(dir.filePath(QStringLiteral("icon-64.png"))));
-    // The window takes the plain skin's shape, with its pure white cut away.
-    made.skinShape = regionFromSkin(skin.plain, Qt::white);
-    if (made.skinShape.isEmpty())
-        throw PictureStepError(QStringLiteral("the skin is white throughout"));
     return made;
 }
 
@@ -138,18 +132,13 @@ void writeSource(QTextStream& out, const Made& made) {
     QStringList keyCaptions;
     for (const Ratios& ratios : made.keyCaptions) keyCaptions << table(writer, ratios);
     const QString icon = writer.image(made.icon);
-    out << "const QRect kShape[] = {\n";
-    for (const QRect& rect : made.skinShape)
-        out << "    {" << rect.x() << ", " << rect.y() << ", " << rect.width() << ", "
-            << rect.height() << "},\n";
-    out << "};\n\n}  // namespace\n\n";
+    out << "}  // namespace\n\n";
     const QString rowSeparator = QStringLiteral(",\n    ");
     out << "const built::Image built::kPictures[kPictureCount][2] = {\n    "
         << pictures.join(rowSeparator) << ",\n};\n\n"
         << "const built::Image built::kKeyCaptions[kKeyCount][2] = {\n    "
         << keyCaptions.join(rowSeparator) << ",\n};\n\n"
-        << "const built::Image built::kIcon = " << icon << ";\n\n"
-        << "const std::span<const QRect> built::kSkinShape = kShape;\n";
+        << "const built::Image built::kIcon = " << icon << ";\n";
 }
 
 }  // namespace
