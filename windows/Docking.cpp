@@ -50,10 +50,12 @@ bool DockWatch::eventFilter(QObject* watched, QEvent* event) {
     // Judged once the window is on the screen and whenever it moves after that. A window manager
     // places a window before it maps it, but while it takes the window in (openbox puts it in a
     // frame of its own, at first in the screen's corner) the window passes other places, which
-    // Qt may have read and kept as the window's. Where the window is, the X server says.
+    // Qt may have read and kept as the window's. Where the window is, the X server says. KWin
+    // even maps the new frame, of 1 x 1 pixels in the corner, before it places it: a window not
+    // yet held whole by its frame is not judged, it is still being taken in.
     const QEvent::Type type = event->type();
     if (watched == watched_ && (type == QEvent::Move || type == QEvent::Expose) &&
-        watched_->isExposed())
+        watched_->isExposed() && heldWhole(*watched_))
         found(placeOnScreen(*watched_).value_or(watched_->position()));
     return QObject::eventFilter(watched, event);
 }

@@ -308,6 +308,17 @@ tape_text() {
   clipboard
 }
 
+# Starves a process (a window manager, a compositor) of CPU time, as on a loaded machine, for the
+# rest of the scenario: the lowest priority, all its threads on one CPU with a busy process.
+starve() {
+  local cpu
+  cpu=$(taskset -cp $$ | sed 's/.*: *//; s/[-,].*//')
+  taskset -a -cp "$cpu" "$1" >/dev/null
+  renice -n 19 -p "$1" >/dev/null
+  taskset -c "$cpu" sh -c 'while :; do :; done' &
+  helper_pids+=($!)
+}
+
 # Waits for the program to end and checks its exit status and that no window of it is left.
 expect_clean_exit() {
   local status=0
@@ -491,10 +502,15 @@ outer_click() {
   sleep 0.2
 }
 
-# Types keys into the compositor's window on the desktop.
-outer_keys() {
+# Gives the desktop's keyboard to the compositor's window.
+outer_focus() {
   on_outer xdotool windowactivate --sync "$COMPOSITOR_WINDOW" >/dev/null 2>&1 ||
     on_outer xdotool windowfocus --sync "$COMPOSITOR_WINDOW"
+}
+
+# Types keys into the compositor's window on the desktop.
+outer_keys() {
+  outer_focus
   on_outer xdotool key --delay 50 "$@"
   sleep 0.3
 }
