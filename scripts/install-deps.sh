@@ -7,9 +7,9 @@ set -euo pipefail
 build_pkgs=(cmake g++ make pkgconf qt6-base-dev libgl-dev libxcb1-dev libxcb-shape0-dev
             fonts-liberation fonts-dejavu-core qt6-translations-l10n)
 test_pkgs=(libgtest-dev libbenchmark-dev xvfb xauth openbox xdotool xclip x11-utils x11-xkb-utils
-           x11-xserver-utils imagemagick weston sway mutter xwayland locales dpkg-dev desktop-file-utils appstream
-           lintian dbus python3 python3-pyatspi at-spi2-core orca speech-dispatcher clang-format clang-tidy
-           libxcb-damage0-dev)
+           x11-xserver-utils imagemagick weston sway swaybg mutter kwin-wayland xwayland locales
+           dpkg-dev desktop-file-utils appstream lintian dbus python3 python3-pyatspi at-spi2-core
+           orca speech-dispatcher clang-format clang-tidy libxcb-damage0-dev)
 
 want=("${build_pkgs[@]}")
 [ "${1:-build}" = test ] && want+=("${test_pkgs[@]}")

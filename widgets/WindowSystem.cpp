@@ -142,3 +142,24 @@ std::optional<QPoint> placeOnScreen(const QWindow& window) {
     // The X server counts in device pixels.
     return (QPointF(place->dst_x, place->dst_y) / window.devicePixelRatio()).toPoint();
 }
+
+bool heldWhole(const QWindow& window) {
+    xcb_connection_t* connection = x11Connection();
+    if (connection == nullptr || window.handle() == nullptr) return true;
+    auto id = static_cast<xcb_window_t>(window.winId());
+    const auto geometry = [connection](xcb_window_t of) {
+        return ReplyPtr<xcb_get_geometry_reply_t>(
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, of), nullptr),
+            &std::free);
+    };
+    const auto own = geometry(id);
+    if (!own) return true;
+    for (;;) {
+        const ReplyPtr<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr), &std::free);
+        if (!tree || tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE) return true;
+        id = tree->parent;
+        const auto holder = geometry(id);
+        if (holder && (holder->width < own->width || holder->height < own->height)) return false;
+    }
+}

@@ -34,3 +34,10 @@ void setInputShape(QWidget& window, const QRegion& region);
 // frame), which Qt's own idea of it may lag behind; none on other platforms or for a window not
 // made yet. One round trip.
 std::optional<QPoint> placeOnScreen(const QWindow& window);
+
+// Whether every window that `window` sits in up to the root (a window manager's frame) is at least
+// as large as it. A window manager may take a window into a new frame of 1 x 1 pixels in the
+// screen's corner, map that frame and only then size and place it (KWin does): until then the
+// window is on the screen at a place nobody chose for it. True on other platforms or for a window
+// not made yet. Two round trips a window it sits in.
+bool heldWhole(const QWindow& window);

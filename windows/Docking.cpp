@@ -47,8 +47,9 @@ void DockWatch::calculatorAsked(const QWidget& calculator) {
 bool DockWatch::calculatorSeen(const QWidget& calculator, bool managerMovesOnRequest) {
     const QWindow* window = calculator.windowHandle();
     if (compositorPlaces_ || window == nullptr) return false;
-    const bool foundElsewhere =
-        !calculatorAsked_.empty() && !calculatorAsked_.answered(placeOf(*window));
+    // A window still being taken into its frame is at a place nobody chose (see heldWhole).
+    const bool foundElsewhere = !calculatorAsked_.empty() && heldWhole(*window) &&
+                                !calculatorAsked_.answered(placeOf(*window));
     compositorPlaces_ = foundElsewhere || !managerMovesOnRequest;
     return compositorPlaces_;
 }
@@ -71,10 +72,12 @@ bool DockWatch::eventFilter(QObject* watched, QEvent* event) {
     // Judged once the window is on the screen and whenever it moves after that. A window manager
     // places a window before it maps it, but while it takes the window in (openbox puts it in a
     // frame of its own, at first in the screen's corner) the window passes other places, which
-    // Qt may have read and kept as the window's. Where the window is, the X server says.
+    // Qt may have read and kept as the window's. Where the window is, the X server says. KWin
+    // even maps the new frame, of 1 x 1 pixels in the corner, before it places it: a window not
+    // yet held whole by its frame is not judged, it is still being taken in.
     const QEvent::Type type = event->type();
     if (watched == watched_ && (type == QEvent::Move || type == QEvent::Expose) &&
-        watched_->isExposed())
+        watched_->isExposed() && heldWhole(*watched_))
         found(placeOf(*watched_));
     return QObject::eventFilter(watched, event);
 }

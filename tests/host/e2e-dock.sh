@@ -17,13 +17,7 @@ readonly ROUNDS=15
 wm_pid=${VERDIKON_WINDOW_MANAGER_PID:?the window manager of this desktop is not named (run under scripts/with-desktop.sh)}
 kill -0 "$wm_pid" 2>/dev/null || fail "the window manager ($wm_pid) is not running"
 
-# Starve the window manager: the lowest priority, on one CPU with a busy process of ours.
-cpu=$(taskset -cp $$ | sed 's/.*: *//; s/[-,].*//')
-taskset -cp "$cpu" "$wm_pid" >/dev/null
-renice -n 19 -p "$wm_pid" >/dev/null
-taskset -c "$cpu" sh -c 'while :; do :; done' &
-busy_pid=$!
-trap 'kill "$busy_pid" 2>/dev/null; cleanup' EXIT
+starve "$wm_pid"
 
 docked() {
   local lx ly

@@ -4,11 +4,12 @@
 # XWayland's display, no platform chosen) under the compositor VERDIKON_COMPOSITOR, it shows one
 # calculator window with Qt's X11 platform, its corners showing the desktop behind them; keys
 # typed and keys clicked work it; its tape is open from the start, docked above the body where
-# the compositor lets the program place its windows (mutter) and inside the calculator's window
-# above the body where the compositor places windows itself (weston, sway), never over the display
-# or the keys, and there never a window of its own, not even for a moment at the start (as the X
-# server's notifications of every window mapped tell it); dragging the body moves it (the docked tape with it); Ctrl+T closes and opens the
-# tape; the "X" key ends the program with status 0.
+# the compositor lets the program place its windows (mutter, KWin) and inside the calculator's
+# window above the body where the compositor places windows itself (weston, sway), never over the
+# display or the keys, and there never a window of its own, not even for a moment at the start (as
+# the X server's notifications of every window mapped tell it); dragging the body moves it (the
+# docked tape with it); Ctrl+T closes and opens the tape; the "X" key ends the program with
+# status 0.
 #
 # The compositor runs as a window on the desktop of this scenario and takes that desktop's keyboard
 # and pointer: keys and clicks go to the compositor's window there, and the compositor hands them
@@ -20,7 +21,7 @@ source "$(dirname "$0")/../x11/desktop-lib.sh"
 
 readonly COMPOSITOR=${VERDIKON_COMPOSITOR:?the compositor to run the calculator under}
 case $COMPOSITOR in
-  mutter) tape_inside=no ;;
+  mutter | kwin) tape_inside=no ;;
   weston | sway) tape_inside=yes ;;
   *) fail "no expectations for the compositor '$COMPOSITOR'" ;;
 esac

@@ -308,6 +308,17 @@ tape_text() {
   clipboard
 }
 
+# Starves a process (a window manager, a compositor) of CPU time, as on a loaded machine, for the
+# rest of the scenario: the lowest priority, all its threads on one CPU with a busy process.
+starve() {
+  local cpu
+  cpu=$(taskset -cp $$ | sed 's/.*: *//; s/[-,].*//')
+  taskset -a -cp "$cpu" "$1" >/dev/null
+  renice -n 19 -p "$1" >/dev/null
+  taskset -c "$cpu" sh -c 'while :; do :; done' &
+  helper_pids+=($!)
+}
+
 # Waits for the program to end and checks its exit status and that no window of it is left.
 expect_clean_exit() {
   local status=0
@@ -341,11 +352,11 @@ mapped_list_windows() {
 
 # A Wayland compositor with XWayland, nested as a window on this scenario's desktop (a desktop of
 # its own: OWN_DESKTOP), so that the desktop's keyboard and pointer reach the calculator through
-# the compositor's seat, as a person's do. start_nested_compositor NAME starts weston, sway or
-# mutter and waits for XWayland and its window manager; then the program and the X tools of this
-# library work on XWayland's display (DISPLAY, WAYLAND_DISPLAY, XDG_RUNTIME_DIR and, for mutter,
-# XAUTHORITY are set), OUTER names the desktop, COMPOSITOR_WINDOW the compositor's window on it,
-# and the compositor ends with the scenario.
+# the compositor's seat, as a person's do. start_nested_compositor NAME starts weston, sway,
+# mutter or kwin and waits for XWayland and its window manager; then the program and the X tools
+# of this library work on XWayland's display (DISPLAY, WAYLAND_DISPLAY, XDG_RUNTIME_DIR and, for
+# mutter, XAUTHORITY are set), OUTER names the desktop, COMPOSITOR_WINDOW the compositor's window
+# on it, and the compositor ends with the scenario.
 readonly NESTED_SIZE=1024x768
 compositor_pid=
 xwayland_display=
@@ -364,7 +375,9 @@ start_nested_compositor() {
   local name=$1 runtime=$work/runtime log=$work/$1.log owner=()
   OUTER=$DISPLAY
   command -v Xwayland >/dev/null || fail "Xwayland is missing"
-  command -v "$name" >/dev/null || fail "$name is missing"
+  local program=$name
+  [ "$name" = kwin ] && program=kwin_wayland
+  command -v "$program" >/dev/null || fail "$program is missing"
   mkdir -m 0700 "$runtime"
   trap 'stop_compositor; cleanup' EXIT
   case $name in
@@ -402,14 +415,33 @@ start_nested_compositor() {
       wait_for_tenths 100 test -s "$runtime/mutter.pid" || fail "mutter did not start"
       compositor_pid=$(cat "$runtime/mutter.pid")
       ;;
+    kwin)
+      # The installed kwin_wayland carries a file capability (cap_sys_resource) that a container
+      # whose bounding set lacks it is not allowed to start; a copy carries none, and KWin runs
+      # without it. OpenGL cannot take XWayland's pixmaps here: KWin draws with QPainter, as it
+      # would after trying OpenGL. Once XWayland is up, KWin starts the application it is given
+      # in its environment: a script that writes down XWayland's display.
+      cp "$(command -v "$program")" "$work/kwin_wayland"
+      # shellcheck disable=SC2016 # the script expands $DISPLAY
+      printf '#!/bin/sh\necho "$DISPLAY" >%s/xwayland\n' "$runtime" >"$work/kwin-started"
+      chmod +x "$work/kwin-started"
+      # shellcheck disable=SC2016 # the inner shell expands $$ and $1
+      XDG_RUNTIME_DIR=$runtime KWIN_COMPOSE=Q dbus-run-session -- \
+        sh -c 'echo $$ >"$1/kwin.pid"; shift; exec "$@"' sh "$runtime" \
+        "$work/kwin_wayland" --x11-display="$OUTER" --width="${NESTED_SIZE%x*}" \
+        --height="${NESTED_SIZE#*x}" --xwayland --socket=wayland-verdikon --no-lockscreen \
+        "$work/kwin-started" >"$log" 2>&1 &
+      wait_for_tenths 100 test -s "$runtime/kwin.pid" || fail "kwin did not start"
+      compositor_pid=$(cat "$runtime/kwin.pid")
+      ;;
     *) fail "no nested compositor named '$name'" ;;
   esac
 
   nested_display() {
     case $name in
       weston) sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$log" 2>/dev/null ;;
-      sway) cat "$runtime/xwayland" 2>/dev/null ;;
       mutter) sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$log" ;;
+      sway | kwin) cat "$runtime/xwayland" 2>/dev/null ;;
     esac
   }
   have_display() { [ -n "$(nested_display)" ]; }
@@ -424,6 +456,7 @@ start_nested_compositor() {
   have_output_window() { [ -n "$(output_window)" ]; }
   wait_for have_output_window || fail "$name has no window on the desktop"
   COMPOSITOR_WINDOW=$(output_window)
+  [ "$name" = kwin ] && lay_wallpaper "$runtime"
 
   export DISPLAY=$xwayland_display WAYLAND_DISPLAY=wayland-verdikon XDG_RUNTIME_DIR=$runtime
   local file
@@ -440,6 +473,24 @@ start_nested_compositor() {
   xwayland_managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
   wait_for_tenths 600 xwayland_managed ||
     fail "XWayland at $DISPLAY did not come up with its window manager within 60 s"
+}
+
+# KWin alone draws no wallpaper, its screen is black where the desktop's shell would draw one:
+# swaybg lays a plain one on the background layer, so that a corner of the calculator drawn black
+# does not pass for the desktop showing through.
+readonly WALLPAPER=204060
+lay_wallpaper() {
+  command -v swaybg >/dev/null || fail "swaybg is missing"
+  XDG_RUNTIME_DIR=$1 WAYLAND_DISPLAY=wayland-verdikon swaybg --color "#$WALLPAPER" \
+    >"$work/swaybg.log" 2>&1 &
+  helper_pids+=($!)
+  wallpaper_shown() {
+    local x y
+    read -r x y < <(outer_point 10 10)
+    [ "$(on_outer import -window root -crop "1x1+$x+$y" -depth 8 -format '%[hex:p{0,0}]' info:)" \
+      = "$WALLPAPER" ]
+  }
+  wait_for wallpaper_shown || fail "the wallpaper did not come on KWin's screen"
 }
 
 # A point of XWayland's screen on the desktop: the compositor's output fills its window there.
@@ -472,10 +523,15 @@ outer_click() {
   sleep 0.2
 }
 
-# Types keys into the compositor's window on the desktop.
-outer_keys() {
+# Gives the desktop's keyboard to the compositor's window.
+outer_focus() {
   on_outer xdotool windowactivate --sync "$COMPOSITOR_WINDOW" >/dev/null 2>&1 ||
     on_outer xdotool windowfocus --sync "$COMPOSITOR_WINDOW"
+}
+
+# Types keys into the compositor's window on the desktop.
+outer_keys() {
+  outer_focus
   on_outer xdotool key --delay 50 "$@"
   sleep 0.3
 }
