@@ -43,7 +43,7 @@ private:
 // the list docks as a window of its own. A compositor that places every X11 window itself
 // (XWayland under sway or weston) puts the list where it likes, over the calculator's display or
 // keys, and ignores the program's moves. Which of the two the desktop is, is known before the list
-// is first shown, at the calculator's first exposure: the calculator itself found at a place the
+// is first shown, at the calculator's first activation: the calculator itself found at a place the
 // program never asked for (weston puts it where it likes before it maps it), or a window manager
 // that does not say it moves windows where a program asks (sway grants every place asked for
 // before a window is first drawn and takes over only once it is on the screen, where the list
@@ -58,7 +58,7 @@ class DockWatch : public QObject {
 public:
     // The program has just asked for the calculator's place, as it is about to show it.
     void calculatorAsked(const QWidget& calculator);
-    // At the calculator's first exposure: whether the compositor places windows, found here for
+    // At the calculator's first activation: whether the compositor places windows, found here for
     // the first time. `managerMovesOnRequest` is what the window manager says of itself. The
     // signal does not come for this finding.
     bool calculatorSeen(const QWidget& calculator, bool managerMovesOnRequest);

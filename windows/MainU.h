@@ -70,8 +70,8 @@ public slots:
     void FormKeyDown(QKeyEvent* event) override;
     void FormKeyPress(QKeyEvent* event) override;
 
-    // Life cycle, raised by the window's own events: shown, first activated after each show (at
-    // the window's first exposure), closed, resized. The process list lives from FormShow, which
+    // Life cycle, raised by the window's own events: shown, first activated after each show (the
+    // window's first activation), closed, resized. The process list lives from FormShow, which
     // makes it hidden, to FormClose.
     void FormShow();
     void FormActivate();

@@ -36,7 +36,7 @@ public:
 
     // The calculator is about to be shown, at the place it has just asked for.
     void calculatorPlaced();
-    // The calculator is on the screen for the first time since its show, and its list not yet:
+    // The calculator is activated for the first time since its show, and its list not shown yet:
     // where the compositor is found to place windows, says so at once, before the list shows.
     void calculatorSeen();
 
@@ -57,7 +57,7 @@ public:
 signals:
     // The list was shown or hidden, by the calculator or by anyone else (the window manager).
     void shownChanged(bool shown);
-    // Windows are placed by the compositor: seen in the calculator's first exposure, or in the
+    // Windows are placed by the compositor: seen at the calculator's first activation, or in the
     // window manager putting the list where the program did not dock it. Comes once.
     void compositorPlacesWindows();
 
