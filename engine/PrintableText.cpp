@@ -1,6 +1,6 @@
 #include "PrintableText.h"
 
-std::string printableText(std::string_view bytes) {
+std::string PrintableText(std::string_view bytes) {
     static constexpr char kHexDigits[] = "0123456789abcdef";
     std::string text;
     text.reserve(bytes.size());

@@ -7,4 +7,4 @@
 // terminal shows them: printable ASCII as it is, "\" as "\\" and any other byte as \xNN, so that
 // a terminal's control sequences among them reach the terminal as text, not as commands. Cutting
 // a long text is the caller's: each message says in its own way what was left off.
-std::string printableText(std::string_view bytes);
+std::string PrintableText(std::string_view bytes);

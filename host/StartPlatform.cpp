@@ -136,7 +136,7 @@ StartDisplay startDisplay(const PlatformEnvironment& env, int argc, const char* 
 
 std::string shownName(std::string_view name) {
     const std::string_view shown = name.substr(0, kShownNameBytes);
-    std::string text = printableText(shown);
+    std::string text = PrintableText(shown);
     if (shown.size() < name.size()) text += "... (" + std::to_string(name.size()) + " bytes)";
     return text;
 }

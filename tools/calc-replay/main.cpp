@@ -42,7 +42,7 @@ constexpr std::size_t kShownTokenBytes = 32;
 std::string ShownToken(std::string_view token) {
     const std::string_view shown = token.substr(0, kShownTokenBytes);
     std::string text = "'";
-    text += printableText(shown);
+    text += PrintableText(shown);
     if (shown.size() < token.size())
         return text + "...' (" + std::to_string(token.size()) + " bytes)";
     return text + '\'';
