@@ -62,11 +62,13 @@ THesapIsF::THesapIsF(QWidget* mainWindow, KeyForwardTarget* keys)
     // A child window of the calculator, so it stays usable while the calculator runs modally.
     setObjectName(QStringLiteral("HesapIsF"));
     // Made as the calculator is: with an alpha channel where a compositor blends the windows, so
-    // that until it is first drawn it shows nothing rather than black. A compositor that places
-    // windows itself may show it for a moment where it puts it, before the tape goes inside the
-    // calculator (and weston fades it out after that).
+    // that until it is first drawn it shows nothing rather than black.
     if (mainWindow->testAttribute(Qt::WA_TranslucentBackground))
         setAttribute(Qt::WA_TranslucentBackground);
+    // The calculator keeps the keyboard when the list shows beside it. Window managers that give
+    // every newly mapped window the focus (xfwm4, fluxbox) leave it alone when it asks not to be
+    // activated (a user time of 0).
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(listTitle());
     setFixedSize(kSize);
 
