@@ -23,9 +23,10 @@ inline TMainF* shownCalculator() {
 }
 
 // Works one modal run of the calculator (the component's Execute) from inside its own loop: once a
-// calculator window is on the screen, `during` runs on it, then the close key is clicked, as a user
-// would. Make it before the call that runs the calculator. A watchdog closes a run that never came
-// up or never ended, so a broken run fails its test instead of hanging it.
+// calculator window is on the screen and active (its first activation opens the list), `during`
+// runs on it, then the close key is clicked, as a user would. Make it before the call that runs the
+// calculator. A watchdog closes a run that never came up or never ended, so a broken run fails its
+// test instead of hanging it.
 class CalculatorRun : public QObject {
 public:
     using Step = std::function<void(TMainF&)>;
@@ -43,7 +44,7 @@ public:
 private:
     void check() {
         const QPointer<TMainF> window = shownCalculator();
-        if (window.isNull()) return;
+        if (window.isNull() || !window->isActiveWindow()) return;
         poll_.stop();
         ran_ = true;
         during_(*window);
