@@ -82,6 +82,9 @@ TMainF::TMainF(SessionState& session, QWidget* parent)
     setObjectName(QStringLiteral("MainF"));
     // The window has no title bar, but task bars list it by its title.
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
+    // The icon task bars show, the window's own: windows made for it (the list, its messages)
+    // inherit it, and the program that embeds the calculator keeps its own application icon.
+    setWindowIcon(QIcon(QPixmap::fromImage(builtIcon())));
     // Hints show even while the display of this window holds the focus.
     setAttribute(Qt::WA_AlwaysShowToolTips);
     for (const KeyRow& row : kKeyLayout)
@@ -195,12 +198,11 @@ void TMainF::showEvent(QShowEvent* event) {
 }
 
 // "When", in one place: each show of the window runs three steps. Before the map: what the
-// window must hold the moment it is on the screen, the icon the window manager reads as it puts
-// the window up included. After the map, from the event loop while the window manager puts the
-// window up: the keyboard where no window manager gives it. At the window's first activation
-// after the show, once however often it is activated later: whether the compositor places
-// windows, told by where the window manager has put the window and by what it says of itself,
-// then FormActivate, which may show the process list.
+// window must hold the moment it is on the screen. After the map, from the event loop while the
+// window manager puts the window up: the keyboard where no window manager gives it. At the
+// window's first activation after the show, once however often it is activated later: whether
+// the compositor places windows, told by where the window manager has put the window and by what
+// it says of itself, then FormActivate, which may show the process list.
 void TMainF::showing() {
     beforeTheMap();
     QTimer::singleShot(0, this, &TMainF::afterTheMap);
@@ -214,8 +216,6 @@ void TMainF::beforeTheMap() {
         centreOnPrimaryScreen();
     }
     processList_.calculatorPlaced();
-    // The icon, which the window manager and task bars read from the window.
-    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(builtIcon())));
 }
 
 void TMainF::afterTheMap() {

@@ -8,6 +8,7 @@
 #include "CalculatorRun.h"
 #include "FakeCharacter.h"
 #include "HesapIsU.h"
+#include "Pictures.h"
 #include "SegmentDisplay.h"
 #include "VdCalc.h"
 
@@ -74,6 +75,7 @@ private slots:
     void captionShowsCalcCaptionInCalcFont();
     void editsOfTheOwnFontReachTheNextRun();
     void windowCarriesTheApplicationTitle();
+    void iconIsTheWindowsOwn();
     void hostWindowsTakeNoInputDuringARun();
 };
 
@@ -254,6 +256,24 @@ void VdCalcExecuteTest::windowCarriesTheApplicationTitle() {
     testkit::CalculatorRun run([&](TMainF& window) { title = window.windowTitle(); });
     calc.Execute();
     QCOMPARE(title, QStringLiteral("VERDIKON Calculator s1.01"));
+}
+
+void VdCalcExecuteTest::iconIsTheWindowsOwn() {
+    // Task bars show the calculator's icon; the program that embeds it keeps its own.
+    TVdCalc calc;
+    QImage icon;
+    QImage list;
+    bool applicationIconSet = true;
+    testkit::CalculatorRun run([&](TMainF& window) {
+        icon = window.windowIcon().pixmap(64).toImage();
+        list = window.findChild<THesapIsF*>()->windowIcon().pixmap(64).toImage();
+        applicationIconSet = !QGuiApplication::windowIcon().isNull();
+    });
+    calc.Execute();
+    QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32),
+             builtIcon().convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(list, icon);
+    QVERIFY(!applicationIconSet);
 }
 
 void VdCalcExecuteTest::hostWindowsTakeNoInputDuringARun() {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program starts with the calculator centred and shaped and the process list open above it,
-# shows one task-bar entry titled with the application title, is a plain top-level window to the
-# window manager, and the close key ends it cleanly.
+# shows one task-bar entry titled with the application title and with its icon, is a plain
+# top-level window to the window manager, and the close key ends it cleanly.
 # shellcheck source=tests/x11/desktop-lib.sh
 source "$(dirname "$0")/../x11/desktop-lib.sh"
 
@@ -27,6 +27,8 @@ wait_for_list "at the start"
 # The task bar: the calculator's title, and the program's only entry.
 name=$(xprop -id "$CALC" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
 [ "$name" = "$TITLE" ] || fail "task-bar title is '$name'"
+icon=$(xprop -id "$CALC" -notype -f _NET_WM_ICON 32c ' $0 $1' _NET_WM_ICON)
+[ "$icon" = "_NET_WM_ICON 64 64" ] || fail "task-bar icon: '$icon', not the calculator's 64 x 64"
 listed=()
 for client in $(xprop -root _NET_CLIENT_LIST | sed 's/.*#//; s/,/ /g'); do
   pid=$(xprop -id "$client" _NET_WM_PID 2>/dev/null | awk '{ print $3 }')
