@@ -39,6 +39,14 @@ QPoint placeOf(const QWindow& window) { return placeOnScreen(window).value_or(wi
 
 }  // namespace
 
+bool DockWatch::elsewhere(const QWindow& window, AskedPlaces& asked) {
+    if (asked.answered(placeOf(window))) return false;
+    // A window still being taken into its frame is at a place nobody chose (see heldWhole), and
+    // the place is read again once it is held: it may have become whole since. Two round trips a
+    // frame window, so only for a place nobody asked for; the steps of a drag are all asked for.
+    return heldWhole(window) && !asked.answered(placeOf(window));
+}
+
 void DockWatch::calculatorAsked(const QWidget& calculator) {
     // The calculator has no frame: its window itself goes where its geometry was asked to be.
     calculatorAsked_.asked(calculator.geometry().topLeft());
@@ -47,9 +55,7 @@ void DockWatch::calculatorAsked(const QWidget& calculator) {
 bool DockWatch::calculatorSeen(const QWidget& calculator, bool managerMovesOnRequest) {
     const QWindow* window = calculator.windowHandle();
     if (compositorPlaces_ || window == nullptr) return false;
-    // A window still being taken into its frame is at a place nobody chose (see heldWhole).
-    const bool foundElsewhere = !calculatorAsked_.empty() && heldWhole(*window) &&
-                                !calculatorAsked_.answered(placeOf(*window));
+    const bool foundElsewhere = !calculatorAsked_.empty() && elsewhere(*window, calculatorAsked_);
     compositorPlaces_ = foundElsewhere || !managerMovesOnRequest;
     return compositorPlaces_;
 }
@@ -77,13 +83,13 @@ bool DockWatch::eventFilter(QObject* watched, QEvent* event) {
     // yet held whole by its frame is not judged, it is still being taken in.
     const QEvent::Type type = event->type();
     if (watched == watched_ && (type == QEvent::Move || type == QEvent::Expose) &&
-        watched_->isExposed() && heldWhole(*watched_))
-        found(placeOf(*watched_));
+        watched_->isExposed())
+        judge(*watched_);
     return QObject::eventFilter(watched, event);
 }
 
-void DockWatch::found(QPoint place) {
-    if (compositorPlaces_ || asked_.empty() || asked_.answered(place)) return;
+void DockWatch::judge(const QWindow& window) {
+    if (compositorPlaces_ || asked_.empty() || !elsewhere(window, asked_)) return;
     compositorPlaces_ = true;
     emit compositorPlacesWindows();
 }

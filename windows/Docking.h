@@ -74,7 +74,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void found(QPoint place);
+    // Whether the list's window, on the screen, is where it was asked to be.
+    void judge(const QWindow& window);
+    // True when the window, held whole by any frame, is at none of the places asked for.
+    static bool elsewhere(const QWindow& window, AskedPlaces& asked);
 
     QPointer<QWindow> watched_;
     AskedPlaces asked_;
