@@ -19,13 +19,7 @@ start_calculator 300
 window_position
 readonly AT="$X $Y"
 
-list_docked() {
-  local lx ly
-  LIST=$(list_window) || return 1
-  window_position
-  read -r lx ly _ _ < <(window_geometry "$LIST")
-  [ "$lx $ly" = "$((X + 20)) $((Y - 96))" ]
-}
+list_docked() { window_position && list_docked_above "$X" "$Y"; }
 list_hidden() { ! list_window >/dev/null; }
 # The tape docked, and still so a moment later (the program would take it inside only after it
 # was shown), the calculator as it was.

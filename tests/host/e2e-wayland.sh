@@ -50,13 +50,7 @@ body_position() {
 tape_is_inside() {
   [ "$(window_size "$CALC")" = 299x440 ] && ! list_window >/dev/null
 }
-list_docked() {
-  local lx ly
-  LIST=$(list_window) || return 1
-  body_position
-  read -r lx ly _ _ < <(window_geometry "$LIST")
-  [ "$lx $ly" = "$((BX + 20)) $((BY - 96))" ]
-}
+list_docked() { body_position && list_docked_above "$BX" "$BY"; }
 # The tape as the compositor shows it, at the start and after Ctrl+T.
 expect_tape_shown() {
   if [ "$tape_inside" = yes ]; then

@@ -209,6 +209,15 @@ window_size() { window_geometry "$1" | awk '{ print $3 "x" $4 }'; }
 # Sets X and Y to the calculator's top left corner on the screen.
 window_position() { read -r X Y _ _ < <(window_geometry "$CALC"); }
 
+# Whether the process list is on the screen docked above a calculator body whose top left corner
+# is at BX BY: 20 pixels in, its height above. Sets LIST to it.
+list_docked_above() {  # BX BY
+  local lx ly
+  LIST=$(list_window) || return 1
+  read -r lx ly _ _ < <(window_geometry "$LIST")
+  [ "$lx $ly" = "$(($1 + 20)) $(($2 - 96))" ]
+}
+
 # Gives the keyboard to a window.
 activate() {
   xdotool windowactivate --sync "$1"
