@@ -40,7 +40,7 @@ QPoint placeOf(const QWindow& window) { return placeOnScreen(window).value_or(wi
 }  // namespace
 
 bool DockWatch::elsewhere(const QWindow& window, AskedPlaces& asked) {
-    if (asked.answered(placeOf(window))) return false;
+    if (asked.empty() || asked.answered(placeOf(window))) return false;
     // A window still being taken into its frame is at a place nobody chose (see heldWhole), and
     // the place is read again once it is held: it may have become whole since. Two round trips a
     // frame window, so only for a place nobody asked for; the steps of a drag are all asked for.
@@ -55,8 +55,7 @@ void DockWatch::calculatorAsked(const QWidget& calculator) {
 bool DockWatch::calculatorSeen(const QWidget& calculator, bool managerMovesOnRequest) {
     const QWindow* window = calculator.windowHandle();
     if (compositorPlaces_ || window == nullptr) return false;
-    const bool foundElsewhere = !calculatorAsked_.empty() && elsewhere(*window, calculatorAsked_);
-    compositorPlaces_ = foundElsewhere || !managerMovesOnRequest;
+    compositorPlaces_ = elsewhere(*window, calculatorAsked_) || !managerMovesOnRequest;
     return compositorPlaces_;
 }
 
@@ -89,7 +88,7 @@ bool DockWatch::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DockWatch::judge(const QWindow& window) {
-    if (compositorPlaces_ || asked_.empty() || !elsewhere(window, asked_)) return;
+    if (compositorPlaces_ || !elsewhere(window, asked_)) return;
     compositorPlaces_ = true;
     emit compositorPlacesWindows();
 }

@@ -76,7 +76,7 @@ protected:
 private:
     // Whether the list's window, on the screen, is where it was asked to be.
     void judge(const QWindow& window);
-    // True when the window, held whole by any frame, is at none of the places asked for.
+    // True when places were asked for and the window, held whole by any frame, is at none of them.
     static bool elsewhere(const QWindow& window, AskedPlaces& asked);
 
     QPointer<QWindow> watched_;

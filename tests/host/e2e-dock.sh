@@ -19,12 +19,7 @@ kill -0 "$wm_pid" 2>/dev/null || fail "the window manager ($wm_pid) is not runni
 
 starve "$wm_pid"
 
-docked() {
-  local lx ly
-  window_position
-  read -r lx ly _ _ < <(window_geometry "$LIST")
-  [ "$lx $ly" = "$((X + 20)) $((Y - 96))" ]
-}
+docked() { window_position && list_docked_above "$X" "$Y"; }
 
 expect_docked() {
   wait_for_tenths 30 docked && return 0

@@ -212,8 +212,9 @@ window_position() { read -r X Y _ _ < <(window_geometry "$CALC"); }
 # Whether the process list is on the screen docked above a calculator body whose top left corner
 # is at BX BY: 20 pixels in, its height above. Sets LIST to it.
 list_docked_above() {  # BX BY
-  local lx ly
-  LIST=$(list_window) || return 1
+  local shown lx ly
+  shown=$(list_window) || return 1
+  LIST=$shown
   read -r lx ly _ _ < <(window_geometry "$LIST")
   [ "$lx $ly" = "$(($1 + 20)) $(($2 - 96))" ]
 }

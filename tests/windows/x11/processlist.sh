@@ -9,11 +9,10 @@ source "$(dirname "$0")/../../x11/desktop-lib.sh"
 start_calculator
 
 expect_docked() {
-  local lx ly
   window_position
-  read -r lx ly _ _ < <(window_geometry "$LIST")
-  [ "$lx $ly" = "$((X + 20)) $((Y - 96))" ] ||
-    fail "$1: the list is at $lx $ly, the calculator at $X $Y (expected $((X + 20)) $((Y - 96)))"
+  list_docked_above "$X" "$Y" ||
+    fail "$1: the list is at $(window_geometry "$LIST" | cut -d' ' -f1,2), the calculator at $X $Y" \
+      "(expected $((X + 20)) $((Y - 96)))"
 }
 
 expect_calculator_active() {
